@@ -1,0 +1,17 @@
+#include "toolkit/core/persistent.h"
+
+#include "toolkit/core/exceptions.h"
+
+void TPersistent::Assign(TPersistent* Source) {
+  if (Source) {
+    Source->AssignTo(this);
+    return;
+  }
+  AssignError(nullptr);
+}
+
+void TPersistent::AssignTo(TPersistent* Dest) { Dest->AssignError(this); }
+
+void TPersistent::AssignError(TPersistent* Source) {
+  throw EConvertError("Cannot assign a " + ClassNameOf(Source) + " to a " + ClassName());
+}

@@ -1,0 +1,72 @@
+#include "toolkit/graphics/dc_qt.h"
+
+#include <QPainter>
+
+namespace {
+
+class TMemoryDC final : public TDeviceContext {
+ public:
+  TMemoryDC(std::int32_t width, std::int32_t height)
+      : TDeviceContext(nullptr), owned_(std::max(width, 0), std::max(height, 0), kDCFormat) {
+    owned_.fill(Qt::white);
+    SetImage(&owned_);
+  }
+
+ private:
+  QImage owned_;
+};
+
+}  // namespace
+
+std::unique_ptr<TDeviceContext> CreateMemoryDC(std::int32_t width, std::int32_t height) {
+  return std::make_unique<TMemoryDC>(width, height);
+}
+
+TDCSurface GetDCSurface(HDC dc) {
+  if (!dc || !dc->Image() || dc->Image()->isNull()) return {};
+  QImage* image = dc->Image();
+  return {image->bits(), image->width(), image->height(), static_cast<std::int32_t>(image->bytesPerLine())};
+}
+
+bool GetWindowOrgEx(HDC dc, TPoint* origin) {
+  if (!dc) return false;
+  if (origin) *origin = dc->Origin();
+  return true;
+}
+
+bool SetWindowOrgEx(HDC dc, std::int32_t x, std::int32_t y, TPoint* oldOrigin) {
+  if (!dc) return false;
+  if (oldOrigin) *oldOrigin = dc->Origin();
+  dc->SetOrigin({x, y});
+  return true;
+}
+
+bool BitBlt(HDC dest, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+            HDC source, std::int32_t sourceX, std::int32_t sourceY, std::uint32_t rop) {
+  if (!dest || !source || rop != SRCCOPY || !dest->Image() || !source->Image()) return false;
+  if (width <= 0 || height <= 0) return true;
+  const std::int64_t dx = std::int64_t{x} - dest->Origin().X, dy = std::int64_t{y} - dest->Origin().Y;
+  const std::int64_t sx = std::int64_t{sourceX} - source->Origin().X;
+  const std::int64_t sy = std::int64_t{sourceY} - source->Origin().Y;
+  // Clip to both surfaces in 64 bits, then copy what is left.
+  std::int64_t left = 0, top = 0, right = width, bottom = height;
+  left = std::max({left, -dx, -sx});
+  top = std::max({top, -dy, -sy});
+  right = std::min({right, dest->Image()->width() - dx, source->Image()->width() - sx});
+  bottom = std::min({bottom, dest->Image()->height() - dy, source->Image()->height() - sy});
+  if (left >= right || top >= bottom) return true;
+  QPainter painter(dest->Image());
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QPoint(static_cast<int>(dx + left), static_cast<int>(dy + top)), *source->Image(),
+                    QRect(static_cast<int>(sx + left), static_cast<int>(sy + top),
+                          static_cast<int>(right - left), static_cast<int>(bottom - top)));
+  return true;
+}
+
+std::uint32_t GetPixel(HDC dc, std::int32_t x, std::int32_t y) {
+  if (!dc || !dc->Image()) return 0xFFFFFFFFu;
+  const std::int64_t px = std::int64_t{x} - dc->Origin().X, py = std::int64_t{y} - dc->Origin().Y;
+  if (px < 0 || py < 0 || px >= dc->Image()->width() || py >= dc->Image()->height()) return 0xFFFFFFFFu;
+  const QRgb c = dc->Image()->pixel(static_cast<int>(px), static_cast<int>(py));
+  return static_cast<std::uint32_t>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+}

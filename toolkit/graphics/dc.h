@@ -1,0 +1,42 @@
+#pragma once
+// Device contexts: a drawing surface (a 32-bit image) with a window origin.
+// Logical coordinate (x, y) lands on surface pixel (x - origin.X, y - origin.Y).
+// The header stays free of Qt so that every layer can hold and pass an HDC.
+#include <cstdint>
+#include <memory>
+
+#include "toolkit/core/types.h"
+
+// The pixels of a device context: 32 bits a pixel, native-endian 0xAARRGGBB
+// with premultiplied alpha (the layout cairo calls ARGB32), rows Stride bytes
+// apart. Bits is null for a context without a surface.
+struct TDCSurface {
+  std::uint8_t* Bits = nullptr;
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+  std::int32_t Stride = 0;
+};
+
+class TDeviceContext;
+using HDC = TDeviceContext*;
+
+// Raster operation of BitBlt: plain copy.
+constexpr std::uint32_t SRCCOPY = 0x00CC0020;
+
+// A device context that owns an image of its own (a memory DC). The toolkit
+// also makes contexts over images owned by bitmaps and off-screen buffers.
+std::unique_ptr<TDeviceContext> CreateMemoryDC(std::int32_t width, std::int32_t height);
+
+TDCSurface GetDCSurface(HDC dc);
+
+bool GetWindowOrgEx(HDC dc, TPoint* origin);
+bool SetWindowOrgEx(HDC dc, std::int32_t x, std::int32_t y, TPoint* oldOrigin);
+
+// Copies a block of pixels between contexts, each side in its own logical
+// coordinates. Only SRCCOPY is supported; anything else fails.
+bool BitBlt(HDC dest, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+            HDC source, std::int32_t sourceX, std::int32_t sourceY, std::uint32_t rop);
+
+// Reads one pixel at logical coordinates as RGB with red in the lowest byte;
+// 0xFFFFFFFF (CLR_INVALID) outside the surface.
+std::uint32_t GetPixel(HDC dc, std::int32_t x, std::int32_t y);
