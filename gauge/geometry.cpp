@@ -1,0 +1,27 @@
+#include "gauge/geometry.h"
+
+#include <cmath>
+
+long double RangeFraction(long double Value, long double Min, long double Max) {
+  const long double range = Max - Min;
+  if (range == 0) return 0;
+  return (Value - Min) / range;
+}
+
+long double ValueToAngle(long double Value, long double Min, long double Max, std::int32_t Angle,
+                         TScaleDirection Direction, long double StartAngle) {
+  const long double mirrored = Direction == sdCCW ? Min + Max - Value : Value;
+  const long double range = Max - Min;
+  if (range == 0) return StartAngle;
+  return StartAngle + Angle * (mirrored - Min) / range;
+}
+
+long double MarkAngle(long double StartAngle, std::int32_t Angle, std::int64_t Index, std::int64_t Count) {
+  if (Count == 0) return StartAngle;
+  return StartAngle + static_cast<long double>(Index) * Angle / static_cast<long double>(Count);
+}
+
+TPointX PointAt(long double CenterX, long double CenterY, long double Radius, long double AngleDeg) {
+  const long double rad = DegToRad(AngleDeg);
+  return {CenterX - Radius * std::cos(rad), CenterY - Radius * std::sin(rad)};
+}

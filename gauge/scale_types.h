@@ -1,0 +1,47 @@
+#pragma once
+// The scale's enumerations and option set. They live apart from TScale so that
+// the dial layout and the geometry can name them without the object model.
+#include <cstdint>
+#include <initializer_list>
+
+enum TScaleAlignment : std::uint8_t { saCenter, saLeft, saLeftBottom, saRight, saRightBottom };
+enum TScaleDirection : std::uint8_t { sdCW, sdCCW };
+enum TTickShape : std::uint8_t { tsLine, tsCircle };
+
+enum TScaleOption : std::uint8_t {
+  soHideFirstValue,
+  soHideLastValue,
+  soShowIndicatorMax,
+  soShowIndicatorMin,
+  soShowMajorTicks,
+  soShowMinorTicks,
+  soShowValues,
+  soShowZones,
+  soPictureCenter,
+  soPictureStretch,
+  soPictureTransparent,
+  soZonesAsPercentage,
+};
+
+// A set of scale options, bit n for the option of ordinal n.
+class TScaleOptions {
+ public:
+  constexpr TScaleOptions() = default;
+  constexpr TScaleOptions(std::initializer_list<TScaleOption> options) {
+    for (auto o : options) Include(o);
+  }
+  constexpr bool Contains(TScaleOption o) const { return (bits_ >> o) & 1u; }
+  constexpr void Include(TScaleOption o) { bits_ = static_cast<std::uint16_t>(bits_ | (1u << o)); }
+  constexpr void Exclude(TScaleOption o) { bits_ = static_cast<std::uint16_t>(bits_ & ~(1u << o)); }
+  constexpr std::uint16_t Bits() const { return bits_; }
+  // Bits beyond the twelve options are dropped.
+  static constexpr TScaleOptions FromBits(std::uint16_t bits) {
+    TScaleOptions s;
+    s.bits_ = static_cast<std::uint16_t>(bits & 0x0FFFu);
+    return s;
+  }
+  friend constexpr bool operator==(TScaleOptions, TScaleOptions) = default;
+
+ private:
+  std::uint16_t bits_ = 0;
+};
