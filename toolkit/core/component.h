@@ -121,8 +121,12 @@ class TComponent : public TPersistent {
 
  protected:
   // A component was inserted into or removed from this one's owner (or this
-  // one), or one that asked for free notification is going away. The default
-  // forgets a departing component and passes the news to the owned ones.
+  // one), or one that asked for free notification is going away. The owner
+  // hears first, then its components last to first (an inserted one among
+  // them; a removed one is already out). A component that leaves because it
+  // is being destroyed is only partly there: compare its address, call
+  // nothing on it. The default forgets a departing component and passes the
+  // news to the owned ones.
   virtual void Notification(TComponent* AComponent, TOperation Operation);
   // Destroys the owned components now, last inserted first. A derived class
   // whose owned components reach back into its own fields calls this from
