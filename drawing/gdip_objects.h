@@ -1,0 +1,68 @@
+#pragma once
+// Inside the drawing service only: what the native objects hold, and the
+// checks every flat function makes before it touches cairo.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "drawing/DynamicGDIPlusAPI.h"
+#include "drawing/gdip_binding.h"
+
+// Device coordinates beyond this are refused: cairo keeps coordinates in
+// 24.8 fixed point, and farther values would wrap around.
+inline constexpr double kMaxDeviceCoordinate = 1 << 22;
+inline constexpr double kMaxPenWidth = 1 << 16;
+inline constexpr double kMaxFontPixels = 1 << 16;
+
+struct GpGraphics {
+  const TCairoApi* Api = nullptr;
+  std::uint64_t Generation = 0;
+  cairo_surface_t* Surface = nullptr;
+  cairo_t* Cr = nullptr;
+  // The window origin minus the half pixel that puts integer coordinates at
+  // pixel centres: device = logical - Offset.
+  double OffsetX = 0;
+  double OffsetY = 0;
+  cairo_antialias_t TextAntialias = CAIRO_ANTIALIAS_DEFAULT;
+};
+
+struct GpPen {
+  ARGB Color = 0xFF000000;
+  double Width = 1;  // in pixels; 0 draws one pixel wide
+  GpLineCap StartCap = LineCapFlat;
+  GpLineCap EndCap = LineCapFlat;
+};
+
+struct TSolidFill final : GpSolidFill {
+  ARGB Color = 0xFF000000;
+};
+
+struct GpFontFamily {
+  std::string Name;  // UTF-8
+};
+
+struct GpFont {
+  std::string Family;  // UTF-8
+  double Pixels = 0;
+  int Style = FontStyleRegular;
+};
+
+// Pixels per unit at 96 pixels an inch; 0 for a value that is no unit.
+double PixelsPerUnit(GpUnit unit);
+
+// The graphics object is usable: not null, made under the current load and
+// its cairo context not in an error state.
+GpStatus CheckGraphics(const GpGraphics* graphics);
+
+// Logical coordinates are finite (InvalidParameter) and, on the device,
+// within cairo's range (ValueOverflow).
+GpStatus CheckX(const GpGraphics& graphics, std::initializer_list<double> xs);
+GpStatus CheckY(const GpGraphics& graphics, std::initializer_list<double> ys);
+
+// The colour of a brush made by this service, or null.
+const TSolidFill* SolidFillOf(const GpBrush* brush);
+
+void SetSourceARGB(const GpGraphics& graphics, ARGB color);
+
+// Ok, or GenericError once cairo has put the context in an error state.
+GpStatus DrawingStatus(const GpGraphics& graphics);
