@@ -1,0 +1,190 @@
+#include <QBuffer>
+#include <QImageReader>
+#include <array>
+#include <unordered_map>
+
+#include "toolkit/core/colors.h"
+#include "toolkit/core/exceptions.h"
+#include "toolkit/graphics/bitmap_qt.h"
+
+namespace {
+
+std::uint32_t ReadLE(std::span<const std::uint8_t> data, std::size_t at, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | data[at + i];
+  return value;
+}
+
+void WriteLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+QRgb ToQRgb(std::uint32_t rgb) { return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)); }
+std::uint32_t FromQRgb(QRgb c) { return static_cast<std::uint32_t>(RGB(qRed(c), qGreen(c), qBlue(c))); }
+
+// Nearest palette entry by squared distance, remembered per colour.
+class TPaletteMatcher {
+ public:
+  explicit TPaletteMatcher(std::span<const std::uint32_t> palette) : palette_(palette) {}
+  std::uint8_t IndexOf(QRgb pixel) {
+    const QRgb c = qUnpremultiply(pixel) | 0xFF000000u;
+    if (auto found = cache_.find(c); found != cache_.end()) return found->second;
+    std::uint8_t best = 0;
+    int bestDistance = INT32_MAX;
+    for (std::size_t i = 0; i < palette_.size() && i < 256; ++i) {
+      const int dr = qRed(c) - GetRValue(palette_[i]), dg = qGreen(c) - GetGValue(palette_[i]),
+                db = qBlue(c) - GetBValue(palette_[i]);
+      const int distance = dr * dr + dg * dg + db * db;
+      if (distance < bestDistance) bestDistance = distance, best = static_cast<std::uint8_t>(i);
+    }
+    cache_.emplace(c, best);
+    return best;
+  }
+
+ private:
+  std::span<const std::uint32_t> palette_;
+  std::unordered_map<QRgb, std::uint8_t> cache_;
+};
+
+}  // namespace
+
+int IndexedBits(TPixelFormat format) {
+  switch (format) {
+    case pf1bit: return 1;
+    case pf4bit: return 4;
+    case pf8bit: return 8;
+    default: return 0;
+  }
+}
+
+std::vector<std::uint32_t> DefaultPalette(TPixelFormat format) {
+  static constexpr std::array<TColor, 16> kSixteen{clBlack, clMaroon, clGreen, clOlive, clNavy,   clPurple,
+                                                   clTeal,  clGray,   clSilver, clRed,  clLime,   clYellow,
+                                                   clBlue,  clFuchsia, clAqua, clWhite};
+  std::vector<std::uint32_t> palette;
+  switch (format) {
+    case pf1bit: return {0x000000, 0xFFFFFF};
+    case pf4bit: return {kSixteen.begin(), kSixteen.end()};
+    case pf8bit:
+      palette.assign(kSixteen.begin(), kSixteen.end());
+      for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+          for (int b = 0; b < 6; ++b) palette.push_back(static_cast<std::uint32_t>(RGB(r * 51, g * 51, b * 51)));
+      for (int i = 1; palette.size() < 256; ++i) palette.push_back(static_cast<std::uint32_t>(RGB(i * 10, i * 10, i * 10)));
+      return palette;
+    default: return {};
+  }
+}
+
+void MapToPalette(QImage& image, std::span<const std::uint32_t> palette) {
+  if (image.isNull() || palette.empty()) return;
+  TPaletteMatcher matcher(palette);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) row[x] = ToQRgb(palette[matcher.IndexOf(row[x])]);
+  }
+}
+
+TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
+  const bool bmp = data.size() >= 30 && data[0] == 'B' && data[1] == 'M';
+  // What we write for an empty bitmap: a header of zero size, which image
+  // readers refuse.
+  if (bmp && ReadLE(data, 14, 4) >= 40 && (ReadLE(data, 18, 4) == 0 || ReadLE(data, 22, 4) == 0)) return {};
+  QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  // Refuse before decoding anything that would be absurdly large.
+  const QSize size = reader.size();
+  if (size.isValid() && std::int64_t{size.width()} * size.height() > (std::int64_t{1} << 27))
+    throw EOutOfResources("Out of system resources");
+  QImage loaded = reader.read();
+  if (loaded.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
+  TDecodedImage decoded;
+  if (bmp) {
+    const std::uint32_t headerSize = ReadLE(data, 14, 4);
+    const std::uint32_t bitCount = headerSize == 12 ? ReadLE(data, 24, 2) : ReadLE(data, 28, 2);
+    switch (bitCount) {
+      case 1: decoded.format = pf1bit; break;
+      case 4: decoded.format = pf4bit; break;
+      case 8: decoded.format = pf8bit; break;
+      case 24: decoded.format = pf24bit; break;
+      case 32: decoded.format = pf32bit; break;
+      default: decoded.format = pfDevice; break;
+    }
+  }
+  if (IndexedBits(decoded.format) > 0) {
+    for (QRgb c : loaded.colorTable()) decoded.palette.push_back(FromQRgb(c));
+  }
+  decoded.alpha = loaded.hasAlphaChannel();
+  decoded.image = loaded.convertToFormat(kDCFormat);
+  if (decoded.alpha) {
+    decoded.alpha = false;
+    for (int y = 0; y < decoded.image.height() && !decoded.alpha; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(decoded.image.constScanLine(y));
+      for (int x = 0; x < decoded.image.width(); ++x)
+        if (qAlpha(row[x]) != 255) { decoded.alpha = true; break; }
+    }
+  }
+  return decoded;
+}
+
+std::vector<std::uint8_t> EncodeBmp(const QImage& image, std::int32_t width, std::int32_t height,
+                                    TPixelFormat format, std::span<const std::uint32_t> palette) {
+  const int indexed = IndexedBits(format);
+  std::vector<std::uint32_t> fallback;
+  if (indexed > 0 && palette.empty()) palette = fallback = DefaultPalette(format);
+  const int bits = indexed > 0 ? indexed : format == pf24bit ? 24 : 32;
+  const std::size_t colours = indexed > 0 ? std::min<std::size_t>(palette.size(), std::size_t{1} << indexed) : 0;
+  const bool empty = width <= 0 || height <= 0 || image.isNull();
+  const std::uint32_t rowBytes = empty ? 0 : static_cast<std::uint32_t>(((std::int64_t{width} * bits + 31) / 32) * 4);
+  const std::uint32_t pixelBytes = empty ? 0 : rowBytes * static_cast<std::uint32_t>(height);
+  const std::uint32_t offset = 14 + 40 + static_cast<std::uint32_t>(colours) * 4;
+  std::vector<std::uint8_t> out;
+  out.reserve(offset + pixelBytes);
+  out.push_back('B');
+  out.push_back('M');
+  WriteLE(out, offset + pixelBytes, 4);
+  WriteLE(out, 0, 4);
+  WriteLE(out, offset, 4);
+  WriteLE(out, 40, 4);
+  WriteLE(out, empty ? 0 : static_cast<std::uint32_t>(width), 4);
+  WriteLE(out, empty ? 0 : static_cast<std::uint32_t>(height), 4);  // positive: rows bottom-up
+  WriteLE(out, 1, 2);
+  WriteLE(out, static_cast<std::uint32_t>(bits), 2);
+  WriteLE(out, 0, 4);  // uncompressed
+  WriteLE(out, pixelBytes, 4);
+  WriteLE(out, 3780, 4);  // 96 dots per inch
+  WriteLE(out, 3780, 4);
+  WriteLE(out, static_cast<std::uint32_t>(colours), 4);
+  WriteLE(out, 0, 4);
+  for (std::size_t i = 0; i < colours; ++i) {
+    out.push_back(GetBValue(palette[i]));
+    out.push_back(GetGValue(palette[i]));
+    out.push_back(GetRValue(palette[i]));
+    out.push_back(0);
+  }
+  if (empty) return out;
+  TPaletteMatcher matcher(palette.first(colours));
+  std::vector<std::uint8_t> row(rowBytes);
+  for (std::int32_t y = height - 1; y >= 0; --y) {
+    std::fill(row.begin(), row.end(), 0);
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (std::int32_t x = 0; x < width; ++x) {
+      if (indexed > 0) {
+        const std::uint8_t index = matcher.IndexOf(pixels[x]);
+        const std::int64_t bit = std::int64_t{x} * indexed;
+        row[static_cast<std::size_t>(bit / 8)] |= static_cast<std::uint8_t>(index << (8 - indexed - bit % 8));
+      } else {
+        const QRgb c = qUnpremultiply(pixels[x]);
+        std::uint8_t* p = &row[static_cast<std::size_t>(x) * (bits / 8)];
+        p[0] = static_cast<std::uint8_t>(qBlue(c));
+        p[1] = static_cast<std::uint8_t>(qGreen(c));
+        p[2] = static_cast<std::uint8_t>(qRed(c));
+        if (bits == 32) p[3] = static_cast<std::uint8_t>(qAlpha(c));
+      }
+    }
+    out.insert(out.end(), row.begin(), row.end());
+  }
+  return out;
+}

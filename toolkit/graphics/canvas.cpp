@@ -1,0 +1,486 @@
+#include "toolkit/graphics/canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <vector>
+
+#include "toolkit/core/exceptions.h"
+#include "toolkit/graphics/dc_qt.h"
+#include "toolkit/graphics/graphic.h"
+#include "toolkit/graphics/raster_qt.h"
+
+// The Qt font made from the canvas's TFont, rebuilt only after the font changes.
+struct TCanvasCache {
+  QFont font;
+  int ascent = 0;
+  int descent = 0;
+  bool valid = false;
+};
+
+namespace {
+
+QRgb RgbOf(TColor color) {
+  const std::uint32_t rgb = ColorToRGB(color);
+  return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+// Qt measures text only with a GUI application; programs that draw without
+// one (tools, tests) get an off-screen one the first time text is needed.
+void EnsureFontSupport() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  if (QCoreApplication::instance()) return;  // a console application: Qt will say why fonts fail
+  static int argc = 1;
+  static char name[] = "orbimeter";
+  static char platformSwitch[] = "-platform";
+  static char offscreen[] = "offscreen";
+  static char* argv[] = {name, platformSwitch, offscreen, nullptr};
+  if (!std::getenv("QT_QPA_PLATFORM")) argc = 3;
+  static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// The classic 1-pixel dash patterns, in pixels.
+constexpr std::array<std::uint8_t, 2> kDash{18, 6};
+constexpr std::array<std::uint8_t, 2> kDot{3, 3};
+constexpr std::array<std::uint8_t, 4> kDashDot{9, 6, 3, 6};
+constexpr std::array<std::uint8_t, 6> kDashDotDot{9, 3, 3, 3, 3, 3};
+
+template <std::size_t N>
+TDashRuns RunsOf(const std::array<std::uint8_t, N>& runs) {
+  std::int64_t total = 0;
+  for (auto r : runs) total += r;
+  return {runs, total};
+}
+
+// How the pen strokes, resolved once per drawing call.
+struct TStroke {
+  bool visible = false;
+  bool thin = true;
+  qreal width = 1;
+  QRgb color = 0;
+  Qt::PenCapStyle cap = Qt::RoundCap;
+  TDashRuns dash;
+};
+
+TStroke StrokeOf(const TPen& pen, const QImage& image) {
+  TStroke s;
+  // Wider than this a pen covers the whole image wherever it passes; the
+  // cap keeps absurd widths cheap.
+  const qreal widest = 2.0 * (qreal(image.width()) + image.height()) + 16;
+  if (const auto& ext = pen.Geometric()) {
+    s.visible = true;
+    s.width = std::min<qreal>(ext->Width, widest);
+    s.thin = s.width <= 1;
+    s.color = qRgb(GetRValue(ext->Color), GetGValue(ext->Color), GetBValue(ext->Color));
+    s.cap = Qt::FlatCap;
+    return s;
+  }
+  if (pen.Style() == psClear) return s;
+  s.visible = true;
+  s.width = std::min<qreal>(std::max(pen.Width(), 1), widest);
+  s.thin = s.width <= 1;
+  s.color = RgbOf(pen.Color());
+  // Dashes exist only for 1-pixel pens; wider ones draw solid.
+  if (s.thin) {
+    switch (pen.Style()) {
+      case psDash: s.dash = RunsOf(kDash); break;
+      case psDot: s.dash = RunsOf(kDot); break;
+      case psDashDot: s.dash = RunsOf(kDashDot); break;
+      case psDashDotDot: s.dash = RunsOf(kDashDotDot); break;
+      default: break;
+    }
+  }
+  return s;
+}
+
+QPen QtPen(const TStroke& s) {
+  QPen pen{QColor::fromRgb(s.color)};
+  pen.setWidthF(s.width);
+  pen.setCapStyle(s.thin ? Qt::FlatCap : s.cap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  if (!s.dash.Runs.empty()) {
+    QList<qreal> pattern;
+    for (auto r : s.dash.Runs) pattern << r;
+    pen.setDashPattern(pattern);
+  }
+  return pen;
+}
+
+QBrush QtBrush(const TBrush& brush) {
+  const QColor color = QColor::fromRgb(RgbOf(brush.Color()));
+  switch (brush.Style()) {
+    case bsSolid: return QBrush(color, Qt::SolidPattern);
+    case bsClear: return QBrush(Qt::NoBrush);
+    case bsHorizontal: return QBrush(color, Qt::HorPattern);
+    case bsVertical: return QBrush(color, Qt::VerPattern);
+    case bsFDiagonal: return QBrush(color, Qt::FDiagPattern);
+    case bsBDiagonal: return QBrush(color, Qt::BDiagPattern);
+    case bsCross: return QBrush(color, Qt::CrossPattern);
+    case bsDiagCross: return QBrush(color, Qt::DiagCrossPattern);
+  }
+  return QBrush(Qt::NoBrush);
+}
+
+// One painter per call: nothing stays open on the shared image.
+void BeginPainter(QPainter& painter, QImage& image) {
+  painter.begin(&image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+QRectF ImageRect(const QImage& image, qreal margin) {
+  return QRectF(-margin, -margin, image.width() + 2 * margin, image.height() + 2 * margin);
+}
+
+// Strokes through pixel centres: logical (x, y) is the centre of pixel (x, y).
+void StrokePath(QImage& image, const QPolygonF& points, bool closed, const TStroke& stroke) {
+  if (!stroke.visible || points.size() < 2) return;
+  QPainterPath path;
+  if (IsSafeForQt(points.boundingRect())) {
+    path.addPolygon(points);
+    if (closed) path.closeSubpath();
+  } else {
+    path = ClipPolyline(points, closed, ImageRect(image, stroke.width + 4));
+  }
+  QPainter painter;
+  BeginPainter(painter, image);
+  painter.translate(0.5, 0.5);
+  painter.strokePath(path, QtPen(stroke));
+}
+
+void StrokeCurve(QImage& image, const QPainterPath& path, const TStroke& stroke) {
+  if (!stroke.visible) return;
+  QPainter painter;
+  BeginPainter(painter, image);
+  painter.translate(0.5, 0.5);
+  painter.strokePath(path, QtPen(stroke));
+}
+
+// Fills with pixel centres sampled inside the outline, which leaves out the
+// right and bottom edges of a polygon with integer corners.
+void FillPolygon(QImage& image, QPolygonF points, const QBrush& brush, qreal offset) {
+  if (brush.style() == Qt::NoBrush || points.size() < 3) return;
+  if (!IsSafeForQt(points.boundingRect())) points = ClipPolygon(points, ImageRect(image, 4));
+  if (points.size() < 3) return;
+  QPainter painter;
+  BeginPainter(painter, image);
+  painter.translate(offset, offset);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(brush);
+  painter.drawPolygon(points, Qt::OddEvenFill);
+}
+
+void FillCurve(QImage& image, const QPainterPath& path, const QBrush& brush) {
+  if (brush.style() == Qt::NoBrush) return;
+  QPainter painter;
+  BeginPainter(painter, image);
+  painter.translate(0.5, 0.5);
+  painter.fillPath(path, brush);
+}
+
+// The ellipse in a box (device coordinates, right and bottom exclusive) and
+// the part of it between two parametric angles (degrees, counter-clockwise
+// on the screen). Near coordinates go to Qt as curves; far ones as a
+// polygon, which the stroke and fill routes then clip.
+struct TEllipse {
+  qreal left, top, right, bottom;
+  QRectF Box() const { return QRectF(left, top, right - left - 1, bottom - top - 1); }
+  QPointF Centre() const { return Box().center(); }
+  bool Near() const { return IsSafeForQt(Box()); }
+  QPolygonF Flatten(qreal startDeg, qreal sweepDeg) const {
+    const QRectF box = Box();
+    const long double a = box.width() / 2.0L, b = box.height() / 2.0L;
+    const long double sweep = sweepDeg * std::numbers::pi_v<long double> / 180;
+    const long double start = startDeg * std::numbers::pi_v<long double> / 180;
+    const long double radius = std::max(a, b);
+    const int count = static_cast<int>(std::clamp<long double>(
+        std::ceil(std::fabs(sweep) * std::sqrt(std::max<long double>(radius, 1)) * 2), 16, 65536));
+    QPolygonF points;
+    points.reserve(count + 1);
+    for (int i = 0; i <= count; ++i) {
+      const long double t = start + sweep * i / count;
+      points << QPointF(static_cast<qreal>(box.center().x() + a * std::cos(t)),
+                        static_cast<qreal>(box.center().y() - b * std::sin(t)));
+    }
+    return points;
+  }
+};
+
+constexpr qreal RadToDeg(long double rad) { return static_cast<qreal>(rad * 180 / std::numbers::pi_v<long double>); }
+
+}  // namespace
+
+TCanvas::TCanvas()
+    : pen_(std::make_unique<TPen>()),
+      brush_(std::make_unique<TBrush>()),
+      font_(std::make_unique<TFont>()),
+      cache_(std::make_unique<TCanvasCache>()) {
+  font_->OnChange = TNotifyEvent([this](TObject*) { cache_->valid = false; });
+}
+
+TCanvas::~TCanvas() = default;
+
+HDC TCanvas::Handle() {
+  if (!handle_) CreateHandle();
+  return handle_;
+}
+
+void TCanvas::SetHandle(HDC value) { handle_ = value; }
+
+HDC TCanvas::RequireHandle() {
+  if (!handle_) CreateHandle();
+  if (!handle_) throw EInvalidOperation("Canvas does not allow drawing");
+  return handle_;
+}
+
+namespace {
+
+// The image of a device context and its origin, for one drawing call.
+struct TTarget {
+  QImage* image = nullptr;
+  std::int64_t ox = 0, oy = 0;
+  qreal X(std::int64_t x) const { return static_cast<qreal>(x - ox); }
+  qreal Y(std::int64_t y) const { return static_cast<qreal>(y - oy); }
+  explicit operator bool() const { return image && !image->isNull(); }
+};
+
+TTarget TargetOf(HDC dc) { return {dc->Image(), dc->Origin().X, dc->Origin().Y}; }
+
+QPolygonF DevicePoints(const TTarget& t, std::span<const TPoint> points) {
+  QPolygonF out;
+  out.reserve(static_cast<qsizetype>(points.size()));
+  for (const TPoint& p : points) out << QPointF(t.X(p.X), t.Y(p.Y));
+  return out;
+}
+
+void ThinPolyline(const TTarget& t, std::span<const TPoint> points, bool closed, const TStroke& stroke) {
+  std::int64_t phase = 0;
+  const std::size_t count = points.size();
+  const std::size_t segments = closed ? count : count - 1;
+  for (std::size_t i = 0; i < segments; ++i) {
+    const TPoint a = points[i], b = points[(i + 1) % count];
+    phase = RasterLine(*t.image, a.X - t.ox, a.Y - t.oy, b.X - t.ox, b.Y - t.oy, stroke.color, stroke.dash, phase);
+  }
+}
+
+}  // namespace
+
+void TCanvas::MoveTo(std::int32_t X, std::int32_t Y) { penPos_ = {X, Y}; }
+
+void TCanvas::LineTo(std::int32_t X, std::int32_t Y) {
+  const std::array<TPoint, 2> line{{penPos_, {X, Y}}};
+  Polyline(line);
+  penPos_ = {X, Y};
+}
+
+void TCanvas::Polyline(std::span<const TPoint> Points) {
+  const TTarget t = TargetOf(RequireHandle());
+  if (!t || Points.size() < 2) return;
+  Changing();
+  const TStroke stroke = StrokeOf(*pen_, *t.image);
+  if (stroke.visible && stroke.thin) ThinPolyline(t, Points, false, stroke);
+  else StrokePath(*t.image, DevicePoints(t, Points), false, stroke);
+  Changed();
+}
+
+void TCanvas::Polygon(std::span<const TPoint> Points) {
+  const TTarget t = TargetOf(RequireHandle());
+  if (!t || Points.size() < 2) return;
+  Changing();
+  const QPolygonF device = DevicePoints(t, Points);
+  FillPolygon(*t.image, device, QtBrush(*brush_), 0);
+  const TStroke stroke = StrokeOf(*pen_, *t.image);
+  if (stroke.visible && stroke.thin) ThinPolyline(t, Points, true, stroke);
+  else StrokePath(*t.image, device, true, stroke);
+  Changed();
+}
+
+void TCanvas::Rectangle(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
+  const std::int32_t l = std::min(X1, X2), r = std::max(X1, X2), t = std::min(Y1, Y2), b = std::max(Y1, Y2);
+  if (l == r || t == b) return;
+  const std::array<TPoint, 4> corners{{{l, t}, {r - 1, t}, {r - 1, b - 1}, {l, b - 1}}};
+  // The fill covers the box; the outline, its outer ring of pixels.
+  const std::array<TPoint, 4> box{{{l, t}, {r, t}, {r, b}, {l, b}}};
+  const TTarget target = TargetOf(RequireHandle());
+  if (!target) return;
+  Changing();
+  FillPolygon(*target.image, DevicePoints(target, box), QtBrush(*brush_), 0);
+  const TStroke stroke = StrokeOf(*pen_, *target.image);
+  if (stroke.visible && stroke.thin) ThinPolyline(target, corners, true, stroke);
+  else StrokePath(*target.image, DevicePoints(target, corners), true, stroke);
+  Changed();
+}
+
+void TCanvas::Ellipse(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
+  const TTarget t = TargetOf(RequireHandle());
+  if (!t || X1 == X2 || Y1 == Y2) return;
+  const TEllipse e{t.X(std::min(X1, X2)), t.Y(std::min(Y1, Y2)), t.X(std::max(X1, X2)), t.Y(std::max(Y1, Y2))};
+  Changing();
+  const TStroke stroke = StrokeOf(*pen_, *t.image);
+  if (e.Near()) {
+    QPainterPath path;
+    path.addEllipse(e.Box());
+    FillCurve(*t.image, path, QtBrush(*brush_));
+    StrokeCurve(*t.image, path, stroke);
+  } else {
+    const QPolygonF points = e.Flatten(0, 360);
+    FillPolygon(*t.image, points, QtBrush(*brush_), 0.5);
+    StrokePath(*t.image, points, true, stroke);
+  }
+  Changed();
+}
+
+void TCanvas::Arc(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, std::int32_t X3,
+                  std::int32_t Y3, std::int32_t X4, std::int32_t Y4) {
+  const TTarget t = TargetOf(RequireHandle());
+  if (!t || X1 == X2 || Y1 == Y2) return;
+  const TEllipse e{t.X(std::min(X1, X2)), t.Y(std::min(Y1, Y2)), t.X(std::max(X1, X2)), t.Y(std::max(Y1, Y2))};
+  // Directions are taken from the box's own centre, in logical units, and
+  // turned into parametric angles so that Qt's arcs meet the rays exactly
+  // on ellipses too.
+  const long double cx = (static_cast<long double>(X1) + X2) / 2, cy = (static_cast<long double>(Y1) + Y2) / 2;
+  const long double a = std::fabs(static_cast<long double>(X2) - X1), b = std::fabs(static_cast<long double>(Y2) - Y1);
+  const auto parametric = [&](std::int32_t x, std::int32_t y) {
+    return std::atan2((cy - y) * a, (x - cx) * b);
+  };
+  const qreal start = RadToDeg(parametric(X3, Y3));
+  qreal sweep = RadToDeg(parametric(X4, Y4)) - start;
+  while (sweep <= 0) sweep += 360;
+  if (sweep > 360) sweep = 360;
+  Changing();
+  const TStroke stroke = StrokeOf(*pen_, *t.image);
+  if (e.Near()) {
+    QPainterPath path;
+    path.arcMoveTo(e.Box(), start);
+    path.arcTo(e.Box(), start, sweep);
+    StrokeCurve(*t.image, path, stroke);
+  } else {
+    StrokePath(*t.image, e.Flatten(start, sweep), false, stroke);
+  }
+  Changed();
+}
+
+void TCanvas::FillRect(const TRect& R) {
+  const TTarget t = TargetOf(RequireHandle());
+  if (!t || brush_->Style() == bsClear) return;
+  Changing();
+  const std::int64_t l = std::min(R.Left, R.Right) - t.ox, r = std::max(R.Left, R.Right) - t.ox;
+  const std::int64_t top = std::min(R.Top, R.Bottom) - t.oy, b = std::max(R.Top, R.Bottom) - t.oy;
+  if (brush_->Style() == bsSolid) {
+    RasterFillRect(*t.image, l, top, r, b, RgbOf(brush_->Color()));
+  } else {
+    const QRectF clipped = QRectF(QPointF(l, top), QPointF(r, b)).intersected(ImageRect(*t.image, 0));
+    if (!clipped.isEmpty()) {
+      QPainter painter;
+      BeginPainter(painter, *t.image);
+      painter.fillRect(clipped, QtBrush(*brush_));
+    }
+  }
+  Changed();
+}
+
+namespace {
+
+const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
+  if (cache.valid) return cache.font;
+  EnsureFontSupport();
+  QFont f(QString::fromStdString(font.Name()));
+  f.setStyleHint(QFont::SansSerif);
+  f.setStyleStrategy(QFont::NoAntialias);
+  f.setBold(font.Style().Contains(fsBold));
+  f.setItalic(font.Style().Contains(fsItalic));
+  f.setUnderline(font.Style().Contains(fsUnderline));
+  f.setStrikeOut(font.Style().Contains(fsStrikeOut));
+  constexpr std::int64_t kLargest = 4096;
+  const std::int64_t height = font.Height();
+  if (height < 0) {
+    f.setPixelSize(static_cast<int>(std::min(-height, kLargest)));
+  } else if (height > 0) {
+    // A positive height is the whole cell: scale the character height so
+    // that ascent plus descent comes to it.
+    f.setPixelSize(100);
+    const QFontMetrics probe(f);
+    const int cell = std::max(probe.ascent() + probe.descent(), 1);
+    f.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(height * 100 / cell, 1, kLargest)));
+  } else {
+    f.setPixelSize(13);
+  }
+  cache.font = f;
+  const QFontMetrics metrics(f);
+  cache.ascent = metrics.ascent();
+  cache.descent = metrics.descent();
+  cache.valid = true;
+  return cache.font;
+}
+
+}  // namespace
+
+void TCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
+  const TTarget t = TargetOf(RequireHandle());
+  const std::int32_t width = TextWidth(Text);
+  if (t && !Text.empty()) {
+    Changing();
+    const QFont& font = FontOf(*cache_, *font_);
+    const std::int64_t x = X - t.ox, y = Y - t.oy, height = cache_->ascent + cache_->descent;
+    const bool touches = x < t.image->width() && y < t.image->height() && x + width > 0 && y + height > 0;
+    if (touches) {
+      if (brush_->Style() != bsClear) RasterFillRect(*t.image, x, y, x + width, y + height, RgbOf(brush_->Color()));
+      QPainter painter;
+      BeginPainter(painter, *t.image);
+      painter.setFont(font);
+      painter.setPen(QColor::fromRgb(RgbOf(font_->Color())));
+      painter.drawText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y + cache_->ascent)),
+                       QString::fromStdString(Text));
+    }
+    Changed();
+  }
+  penPos_ = {static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{X} + width, INT32_MAX)), Y};
+}
+
+std::int32_t TCanvas::TextWidth(const std::string& Text) {
+  if (Text.empty()) return 0;
+  const QFontMetrics metrics(FontOf(*cache_, *font_));
+  return metrics.horizontalAdvance(QString::fromStdString(Text));
+}
+
+std::int32_t TCanvas::TextHeight(const std::string&) {
+  FontOf(*cache_, *font_);
+  return cache_->ascent + cache_->descent;
+}
+
+void TCanvas::Draw(std::int32_t X, std::int32_t Y, TGraphic* Graphic) {
+  if (!Graphic || Graphic->Empty()) return;
+  RequireHandle();
+  const TRect r{X, Y, static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{X} + Graphic->Width(), INT32_MAX)),
+                static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{Y} + Graphic->Height(), INT32_MAX))};
+  Changing();
+  Graphic->Draw(this, r);
+  Changed();
+}
+
+void TCanvas::StretchDraw(const TRect& R, TGraphic* Graphic) {
+  if (!Graphic || Graphic->Empty()) return;
+  RequireHandle();
+  Changing();
+  Graphic->Draw(this, R);
+  Changed();
+}
+
+TColor TCanvas::Pixels(std::int32_t X, std::int32_t Y) {
+  const std::uint32_t rgb = GetPixel(RequireHandle(), X, Y);
+  return rgb == 0xFFFFFFFFu ? clNone : static_cast<TColor>(rgb);
+}
+
+void TCanvas::SetPixels(std::int32_t X, std::int32_t Y, TColor Color) {
+  const TTarget t = TargetOf(RequireHandle());
+  if (!t) return;
+  Changing();
+  RasterFillRect(*t.image, X - t.ox, Y - t.oy, X - t.ox + 1, Y - t.oy + 1, RgbOf(Color));
+  Changed();
+}

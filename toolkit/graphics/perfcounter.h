@@ -1,0 +1,7 @@
+#pragma once
+// The high-resolution performance counter: a monotonic clock read in ticks,
+// one tick a nanosecond.
+#include <cstdint>
+
+bool QueryPerformanceFrequency(std::int64_t* frequency);
+bool QueryPerformanceCounter(std::int64_t* count);

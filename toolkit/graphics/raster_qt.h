@@ -1,0 +1,37 @@
+#pragma once
+// Inside the toolkit only: the pixel work the canvas does itself, and the
+// clipping that keeps figures within the coordinates Qt's rasteriser takes.
+// All coordinates here are device pixels of the image.
+#include <QImage>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRectF>
+#include <cstdint>
+#include <span>
+
+// A 1-pixel pen's dash pattern: pixel runs, on and off by turns. No runs is
+// a solid line.
+struct TDashRuns {
+  std::span<const std::uint8_t> Runs;
+  std::int64_t Total = 0;
+};
+
+// A 1-pixel line from (x1, y1) towards (x2, y2), the end point left out.
+// Phase counts the pattern pixels earlier segments used; the result is the
+// phase after this segment. Only the part inside the image costs time.
+std::int64_t RasterLine(QImage& image, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                        QRgb color, const TDashRuns& dash, std::int64_t phase);
+
+// Fills [left, right) × [top, bottom), clipped to the image.
+void RasterFillRect(QImage& image, std::int64_t left, std::int64_t top, std::int64_t right,
+                    std::int64_t bottom, QRgb color);
+
+// Coordinates beyond this distance from the image go through the clipping
+// below before Qt sees them.
+constexpr double kSafeCoordinate = 4194304.0;
+bool IsSafeForQt(const QRectF& bounds);
+
+// The polygon cut to the rectangle (for filling).
+QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& rect);
+// The parts of a polyline inside the rectangle, as subpaths (for stroking).
+QPainterPath ClipPolyline(const QPolygonF& points, bool closed, const QRectF& rect);
