@@ -18,8 +18,10 @@ class TMemoryDC final : public TDeviceContext {
 
 }  // namespace
 
+void std::default_delete<TDeviceContext>::operator()(TDeviceContext* dc) const noexcept { delete dc; }
+
 std::unique_ptr<TDeviceContext> CreateMemoryDC(std::int32_t width, std::int32_t height) {
-  return std::make_unique<TMemoryDC>(width, height);
+  return std::unique_ptr<TDeviceContext>(new TMemoryDC(width, height));  // owned at once
 }
 
 TDCSurface GetDCSurface(HDC dc) {

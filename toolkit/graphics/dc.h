@@ -20,6 +20,13 @@ struct TDCSurface {
 class TDeviceContext;
 using HDC = TDeviceContext*;
 
+// Contexts are destroyed inside the toolkit, so that a unique_ptr to one can
+// be held where the class is incomplete (every layer above the toolkit).
+template <>
+struct std::default_delete<TDeviceContext> {
+  void operator()(TDeviceContext* dc) const noexcept;
+};
+
 // Raster operation of BitBlt: plain copy.
 constexpr std::uint32_t SRCCOPY = 0x00CC0020;
 
