@@ -1,0 +1,261 @@
+// The paint path: erase, WM_PAINT, the off-screen image, the window frame,
+// PaintTo, and the canvases of custom and graphic controls.
+#include <QPainter>
+#include <algorithm>
+#include <limits>
+
+#include "toolkit/controls/controls_qt.h"
+
+namespace {
+
+// Above this many pixels a client area is painted only where it shows: a
+// control may be far larger than any image can be.
+constexpr std::int64_t kMaxBufferPixels = std::int64_t{1} << 25;
+
+std::int32_t Saturate(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+QRgb ToQRgb(TColor color) {
+  const std::uint32_t rgb = ColorToRGB(color);
+  return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+struct TRect64 {
+  std::int64_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool IsEmpty() const { return Left >= Right || Top >= Bottom; }
+  TRect64 Intersect(const TRect64& o) const {
+    return {std::max(Left, o.Left), std::max(Top, o.Top), std::min(Right, o.Right), std::min(Bottom, o.Bottom)};
+  }
+  TRect64 Offset(std::int64_t dx, std::int64_t dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
+  // Callers keep the rectangle near the surface, so it fits Qt's int.
+  QRect ToQRect() const {
+    return QRect(static_cast<int>(Left), static_cast<int>(Top), static_cast<int>(Right - Left),
+                 static_cast<int>(Bottom - Top));
+  }
+};
+
+// Fills rect (logical coordinates of dc) with color.
+void FillDC(HDC dc, const TRect& rect, TColor color) {
+  QImage* image = dc ? dc->Image() : nullptr;
+  if (!image || image->isNull()) return;
+  const TPoint org = dc->Origin();
+  const TRect64 area = TRect64{rect.Left, rect.Top, rect.Right, rect.Bottom}
+                           .Offset(-std::int64_t{org.X}, -std::int64_t{org.Y})
+                           .Intersect({0, 0, image->width(), image->height()});
+  if (area.IsEmpty()) return;
+  if (area.Left == 0 && area.Top == 0 && area.Right == image->width() && area.Bottom == image->height()) {
+    image->fill(ToQRgb(color));  // the common case, and the cheapest
+    return;
+  }
+  QPainter painter(image);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(area.ToQRect(), QColor::fromRgb(ToQRgb(color)));
+}
+
+// One pixel wide frame: left and top edges in topLeft, right and bottom
+// edges (and the two corners they share with the others) in bottomRight.
+void DrawEdge(QPainter& painter, const QRect& r, TColor topLeft, TColor bottomRight) {
+  if (r.width() <= 0 || r.height() <= 0) return;
+  const QColor tl = QColor::fromRgb(ToQRgb(topLeft)), br = QColor::fromRgb(ToQRgb(bottomRight));
+  painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), tl);
+  painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), tl);
+  painter.fillRect(QRect(r.left() + r.width() - 1, r.top(), 1, r.height()), br);
+  painter.fillRect(QRect(r.left(), r.top() + r.height() - 1, r.width(), 1), br);
+}
+
+// Paints c, then its visible windowed children, onto dc with c's top-left
+// corner at (x, y), all within clip (logical coordinates of dc).
+void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, const TRect64& clip) {
+  const TRect64 bounds = TRect64{x, y, x + c->Width(), y + c->Height()}.Intersect(clip);
+  if (bounds.IsEmpty()) return;
+  c->SetControlState(c->ControlState() + TControlState{csPaintCopy});
+  const std::int64_t frame = TWinControlAccess::NonClient(c);
+  const TRect client = c->ClientRect();
+  const TRect64 clientArea{x + frame, y + frame, x + frame + client.Right, y + frame + client.Bottom};
+  const TRect64 part = clientArea.Intersect(bounds);
+  QImage image;
+  if (!part.IsEmpty()) {
+    image = QImage(static_cast<int>(part.Right - part.Left), static_cast<int>(part.Bottom - part.Top), kDCFormat);
+    if (!image.isNull()) {
+      image.fill(ToQRgb(c->Color()));
+      TDeviceContext clientDC(&image);
+      clientDC.SetOrigin({Saturate(part.Left - clientArea.Left), Saturate(part.Top - clientArea.Top)});
+      TWinControlAccess::RenderClient(c, clientDC);
+    }
+  }
+  // Surface coordinates from here on; bounds lies within the surface.
+  const TPoint org = dc->Origin();
+  const std::int64_t ox = org.X, oy = org.Y;
+  {
+    QPainter painter(dc->Image());
+    painter.setClipRect(bounds.Offset(-ox, -oy).ToQRect());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (!image.isNull()) painter.drawImage(QPoint(static_cast<int>(part.Left - ox), static_cast<int>(part.Top - oy)), image);
+    // The frame's edges lie outside the surface, or on it; a margin of a few
+    // pixels keeps the hidden ones hidden and the numbers within int.
+    const TRect64 surface{-8, -8, dc->Image()->width() + 8, dc->Image()->height() + 8};
+    TRect64 frameRect = TRect64{x, y, x + c->Width(), y + c->Height()}.Offset(-ox, -oy);
+    frameRect = {std::max(frameRect.Left, surface.Left), std::max(frameRect.Top, surface.Top),
+                 std::min(frameRect.Right, surface.Right), std::min(frameRect.Bottom, surface.Bottom)};
+    const TCreateParams params = TWinControlAccess::Params(c);
+    DrawNonClientFrame(painter, frameRect.ToQRect(), params.Style, params.ExStyle);
+  }
+  for (int i = 0; i < c->ControlCount(); ++i) {
+    auto* child = dynamic_cast<TWinControl*>(c->Controls(i));
+    if (child && child->Visible())
+      PaintToClipped(child, dc, x + frame + child->Left(), y + frame + child->Top(), bounds);
+  }
+  c->SetControlState(c->ControlState() - TControlState{csPaintCopy});
+}
+
+}  // namespace
+
+void DrawNonClientFrame(QPainter& painter, const QRect& bounds, std::uint32_t style, std::uint32_t exStyle) {
+  QRect r = bounds;
+  if (style & WS_BORDER) {
+    DrawEdge(painter, r, clWindowFrame, clWindowFrame);
+    r.adjust(1, 1, -1, -1);
+  }
+  if (exStyle & WS_EX_CLIENTEDGE) {
+    DrawEdge(painter, r, clBtnShadow, clBtnHighlight);
+    r.adjust(1, 1, -1, -1);
+    DrawEdge(painter, r, cl3DDkShadow, cl3DLight);
+  }
+}
+
+void TWinControlAccess::RenderClient(TWinControl* c, TDeviceContext& dc) {
+  c->impl_->paintPending = false;
+  const auto h = reinterpret_cast<std::intptr_t>(&dc);
+  c->Perform(WM_ERASEBKGND, h, h);
+  c->Perform(WM_PAINT, h, 0);
+}
+
+TCreateParams TWinControlAccess::Params(TWinControl* c) { return c->CurrentParams(); }
+
+bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const QRect& exposed) {
+  const std::int32_t frame = NonClient(c);
+  const TRect client = c->ClientRect();
+  const QRect clientArea(frame, frame, client.Right, client.Bottom);
+  bool copied = false;
+  if (!clientArea.isEmpty()) {
+    TWinControlPrivate& impl = *c->impl_;
+    const bool whole = std::int64_t{client.Right} * client.Bottom <= kMaxBufferPixels;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (c->DoubleBuffered() && whole) {
+      // Kept while the client size holds: most paints reuse it as it is.
+      if (impl.buffer.size() != clientArea.size()) {
+        impl.buffer = QImage(clientArea.size(), kDCFormat);
+        impl.buffer.fill(ToQRgb(c->Color()));
+      }
+      if (!impl.buffer.isNull()) {
+        impl.bufferDC.SetOrigin({0, 0});
+        RenderClient(c, impl.bufferDC);
+        painter.drawImage(clientArea.topLeft(), impl.buffer);
+        copied = true;
+      }
+    } else {
+      // Without the kept image: only what needs painting, each time anew.
+      const QRect part = clientArea.intersected(exposed);
+      QImage image(part.size(), kDCFormat);
+      if (!part.isEmpty() && !image.isNull()) {
+        image.fill(ToQRgb(c->Color()));
+        TDeviceContext dc(&image);
+        dc.SetOrigin({part.x() - frame, part.y() - frame});
+        RenderClient(c, dc);
+        painter.drawImage(part.topLeft(), image);
+        copied = true;
+      }
+    }
+  }
+  const TCreateParams& params = c->impl_->params;
+  DrawNonClientFrame(painter, painter.device() ? QRect(0, 0, painter.device()->width(), painter.device()->height())
+                                               : QRect(),
+                     params.Style, params.ExStyle);
+  return copied;
+}
+
+void TWinControl::EraseBackground(TMessage& Message) {
+  Message.Result = 1;
+  HDC dc = reinterpret_cast<HDC>(Message.WParam);
+  if (!dc) return;
+  if (ParentBackground() && Parent()) {
+    // The parent paints the part of its client area that lies under us.
+    TPoint org;
+    GetWindowOrgEx(dc, &org);
+    const std::int64_t frame = TWinControlAccess::NonClient(this);
+    SetWindowOrgEx(dc, Saturate(std::int64_t{org.X} + Left() + frame), Saturate(std::int64_t{org.Y} + Top() + frame),
+                   nullptr);
+    Parent()->Perform(WM_ERASEBKGND, Message.WParam, Message.WParam);
+    SetWindowOrgEx(dc, org.X, org.Y, nullptr);
+    return;
+  }
+  FillDC(dc, ClientRect(), Color());
+}
+
+void TWinControl::PaintWindow(HDC DC) {}
+
+void TWinControl::PaintControls(HDC DC) {
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    TControl* c = controls_[i];
+    if (!c->Visible() || dynamic_cast<TWinControl*>(c)) continue;
+    TPoint org;
+    GetWindowOrgEx(DC, &org);
+    SetWindowOrgEx(DC, Saturate(std::int64_t{org.X} - c->Left()), Saturate(std::int64_t{org.Y} - c->Top()), nullptr);
+    c->Perform(WM_PAINT, reinterpret_cast<std::intptr_t>(DC), 0);
+    SetWindowOrgEx(DC, org.X, org.Y, nullptr);
+  }
+}
+
+void TWinControl::PaintTo(HDC DC, std::int32_t X, std::int32_t Y) {
+  if (!DC || !DC->Image() || DC->Image()->isNull()) return;
+  const TPoint org = DC->Origin();
+  const TRect64 surface{org.X, org.Y, std::int64_t{org.X} + DC->Image()->width(),
+                        std::int64_t{org.Y} + DC->Image()->height()};
+  PaintToClipped(this, DC, X, Y, surface);
+}
+
+namespace {
+
+// Binds canvas to dc for the length of a paint, even one that throws.
+class TCanvasBinding {
+ public:
+  TCanvasBinding(TCanvas* canvas, HDC dc) : canvas_(canvas) { canvas_->SetHandle(dc); }
+  ~TCanvasBinding() { canvas_->SetHandle(nullptr); }
+  TCanvasBinding(const TCanvasBinding&) = delete;
+  TCanvasBinding& operator=(const TCanvasBinding&) = delete;
+
+ private:
+  TCanvas* canvas_;
+};
+
+}  // namespace
+
+TCustomControl::TCustomControl(TComponent* AOwner)
+    : TWinControl(AOwner), canvas_(std::make_unique<TControlCanvas>()) {}
+
+TCustomControl::~TCustomControl() = default;
+
+void TCustomControl::Paint() {}
+
+void TCustomControl::PaintWindow(HDC DC) {
+  TCanvasBinding binding(canvas_.get(), DC);
+  Paint();
+}
+
+TGraphicControl::TGraphicControl(TComponent* AOwner)
+    : TControl(AOwner), canvas_(std::make_unique<TControlCanvas>()) {}
+
+TGraphicControl::~TGraphicControl() = default;
+
+void TGraphicControl::Paint() {}
+
+void TGraphicControl::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_PAINT && Message.WParam) {
+    TCanvasBinding binding(canvas_.get(), reinterpret_cast<HDC>(Message.WParam));
+    Paint();
+    return;
+  }
+  TControl::WndProc(Message);
+}

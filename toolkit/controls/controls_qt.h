@@ -1,0 +1,94 @@
+#pragma once
+// Inside the toolkit only: the Qt widget that is a windowed control's window,
+// and the parts of TWinControl that need Qt.
+#include <QImage>
+#include <memory>
+
+#include <QWidget>
+
+#include "toolkit/controls/controls.h"
+#include "toolkit/graphics/dc_qt.h"
+
+class QPainter;
+
+// Creates the QApplication on first use when the program has none yet.
+void EnsureQtApplication();
+
+// The window of one TWinControl. It owns nothing of the control: it turns
+// Qt's events into the control's messages and paints through the control.
+class THostWidget final : public QWidget {
+ public:
+  THostWidget(TWinControl* control, QWidget* parent);
+  ~THostWidget() override;
+
+  TWinControl* Control() const { return control_; }
+  // The control lets go of this widget; events that still arrive are dropped.
+  void Detach();
+  // The control no longer has this child (removed or destroyed).
+  void ForgetControl(const TControl* control);
+  bool InEvent() const { return inEvent_ > 0; }
+  // Copies of the off-screen image to the widget so far.
+  int CopyCount() const { return copies_; }
+  void CountCopy() { ++copies_; }
+  // Moves the widget to the control's bounds; the resulting resize and move
+  // events are not taken for the user's.
+  void FollowBounds();
+  void FollowCursor();
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void SendMouse(QMouseEvent* e, bool press, bool dbl);
+  TControl* ControlAt(QPoint clientPos) const;
+  void SetHover(TControl* control);
+  void TakeUserGeometry();
+
+  TWinControl* control_;
+  int inEvent_ = 0;
+  int copies_ = 0;
+  bool following_ = false;
+  TControl* capture_ = nullptr;  // a graphic child that took a button press
+  TControl* hover_ = nullptr;    // the graphic child under the mouse
+};
+
+struct TWinControlPrivate {
+  std::unique_ptr<THostWidget> widget;
+  TCreateParams params;           // as the window was created with
+  QImage buffer;                  // the off-screen image, kept while the size holds
+  TDeviceContext bufferDC{&buffer};
+  bool paintPending = false;
+};
+
+// The paint path shared by the window, PaintTo and the benchmarks.
+struct TWinControlAccess {
+  static TWinControlPrivate& Impl(TWinControl* c) { return *c->impl_; }
+  // Paints the whole window (border and client area) onto painter, whose
+  // origin is the window's top-left corner. exposed: the part that needs it.
+  // Whether the client area was copied onto the painter.
+  static bool PaintWindowOnto(TWinControl* c, QPainter& painter, const QRect& exposed);
+  // Erase, then WM_PAINT, into dc (logical coordinates: the client's).
+  static void RenderClient(TWinControl* c, TDeviceContext& dc);
+  static std::int32_t NonClient(const TWinControl* c);
+  // The window's parameters, or those it would be made with now.
+  static TCreateParams Params(TWinControl* c);
+};
+
+// Draws the frame that the window styles put around the client area inside
+// bounds (widget or device coordinates).
+void DrawNonClientFrame(QPainter& painter, const QRect& bounds, std::uint32_t style, std::uint32_t exStyle);
+
+// For tests: the window's widget (null without one) and what it shows,
+// rendered by Qt with its children.
+QWidget* WidgetOf(TWinControl* control);
+QImage GrabWindow(TWinControl* control);
