@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -69,14 +71,11 @@ struct TStroke {
   TDashRuns dash;
 };
 
-TStroke StrokeOf(const TPen& pen, const QImage& image) {
+TStroke StrokeOf(const TPen& pen) {
   TStroke s;
-  // Wider than this a pen covers the whole image wherever it passes; the
-  // cap keeps absurd widths cheap.
-  const qreal widest = 2.0 * (qreal(image.width()) + image.height()) + 16;
   if (const auto& ext = pen.Geometric()) {
     s.visible = true;
-    s.width = std::min<qreal>(ext->Width, widest);
+    s.width = ext->Width;
     s.thin = s.width <= 1;
     s.color = qRgb(GetRValue(ext->Color), GetGValue(ext->Color), GetBValue(ext->Color));
     s.cap = Qt::FlatCap;
@@ -84,7 +83,7 @@ TStroke StrokeOf(const TPen& pen, const QImage& image) {
   }
   if (pen.Style() == psClear) return s;
   s.visible = true;
-  s.width = std::min<qreal>(std::max(pen.Width(), 1), widest);
+  s.width = std::max(pen.Width(), 1);
   s.thin = s.width <= 1;
   s.color = RgbOf(pen.Color());
   // Dashes exist only for 1-pixel pens; wider ones draw solid.
@@ -138,28 +137,115 @@ QRectF ImageRect(const QImage& image, qreal margin) {
   return QRectF(-margin, -margin, image.width() + 2 * margin, image.height() + 2 * margin);
 }
 
+// The segments of a polyline whose stroke can touch the area (those within
+// reach of it, with their joins), or word that one segment's stroke covers
+// the area on its own. A far-reaching wide stroke then costs a few segments,
+// not all of a flattened ellipse.
+struct TSegmentReach {
+  QPainterPath path;
+  bool coversImage = false;
+};
+
+long double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
+  const long double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const long double length2 = dx * dx + dy * dy;
+  long double t = length2 > 0 ? ((p.x() - a.x()) * dx + (p.y() - a.y()) * dy) / length2 : 0;
+  t = std::clamp<long double>(t, 0, 1);
+  const long double ex = a.x() + t * dx - p.x(), ey = a.y() + t * dy - p.y();
+  return std::sqrt(ex * ex + ey * ey);
+}
+
+long double DistanceToRect(QPointF p, const QRectF& r) {
+  const long double dx = std::max<long double>({r.left() - p.x(), 0, p.x() - r.right()});
+  const long double dy = std::max<long double>({r.top() - p.y(), 0, p.y() - r.bottom()});
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+TSegmentReach SegmentsReaching(const QPolygonF& points, bool closed, const QRectF& area, qreal reach) {
+  TSegmentReach result;
+  const std::array<QPointF, 4> corners{{area.topLeft(), area.topRight(), area.bottomRight(), area.bottomLeft()}};
+  const qsizetype count = points.size();
+  const qsizetype segments = closed ? count : count - 1;
+  bool connected = false;
+  for (qsizetype i = 0; i < segments; ++i) {
+    const QPointF a = points[i], b = points[(i + 1) % count];
+    const QPolygonF clipped = ClipPolygon(QPolygonF{a, b}, area);
+    long double distance = clipped.isEmpty() ? std::min(DistanceToRect(a, area), DistanceToRect(b, area)) : 0;
+    for (const QPointF& c : corners) distance = std::min(distance, DistanceToSegment(c, a, b));
+    if (distance > reach) {
+      connected = false;
+      continue;
+    }
+    // The stroke of a segment covers the rectangle when every corner lies
+    // beside the segment, within half the width (reach is that plus 2).
+    const long double dx = b.x() - a.x(), dy = b.y() - a.y(), length = std::sqrt(dx * dx + dy * dy);
+    bool covers = length > 0;
+    for (const QPointF& c : corners) {
+      if (!covers) break;
+      const long double along = ((c.x() - a.x()) * dx + (c.y() - a.y()) * dy) / length;
+      const long double across = std::fabs((c.x() - a.x()) * dy - (c.y() - a.y()) * dx) / length;
+      covers = along >= 0 && along <= length && across <= reach - 2;
+    }
+    if (covers) {
+      result.coversImage = true;
+      return result;
+    }
+    if (!connected) result.path.moveTo(a);
+    result.path.lineTo(b);
+    connected = true;
+  }
+  return result;
+}
+
 // Strokes through pixel centres: logical (x, y) is the centre of pixel (x, y).
+// Qt's rasteriser works in fixed point, so a stroke that reaches far from
+// the image is outlined in floating point instead, cut to the image and
+// filled.
+void StrokeQtPath(QImage& image, const QPainterPath& path, const TStroke& stroke) {
+  if (!stroke.visible || path.isEmpty()) return;
+  const qreal w = stroke.width;
+  QPainter painter;
+  BeginPainter(painter, image);
+  painter.translate(0.5, 0.5);
+  constexpr qreal kWidestQtPen = 16384;  // QPen refuses widths from 32768 on
+  if (w < kWidestQtPen && IsSafeForQt(path.boundingRect().adjusted(-w, -w, w, w))) {
+    painter.strokePath(path, QtPen(stroke));
+    return;
+  }
+  // Outlined at a scale where the pen width is acceptable, then scaled back.
+  const qreal scale = std::max<qreal>(1, std::ceil(w / kWidestQtPen));
+  TStroke scaled = stroke;
+  scaled.width = w / scale;
+  QPainterPathStroker stroker(QtPen(scaled));
+  const QPainterPath outline =
+      QTransform::fromScale(scale, scale).map(stroker.createStroke(QTransform::fromScale(1 / scale, 1 / scale).map(path)));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor::fromRgb(stroke.color));
+  for (const QPolygonF& polygon : outline.toFillPolygons()) {
+    const QPolygonF clipped = ClipPolygon(polygon, ImageRect(image, 2));
+    if (clipped.size() >= 3) painter.drawPolygon(clipped, Qt::WindingFill);
+  }
+}
+
 void StrokePath(QImage& image, const QPolygonF& points, bool closed, const TStroke& stroke) {
   if (!stroke.visible || points.size() < 2) return;
   QPainterPath path;
   if (IsSafeForQt(points.boundingRect())) {
     path.addPolygon(points);
     if (closed) path.closeSubpath();
-  } else {
+  } else if (!stroke.dash.Runs.empty()) {
+    // Cut to the image first, which also bounds the number of dashes.
     path = ClipPolyline(points, closed, ImageRect(image, stroke.width + 4));
+  } else {
+    const QRectF area = ImageRect(image, 1);
+    const TSegmentReach reach = SegmentsReaching(points, closed, area, stroke.width / 2 + 2);
+    if (reach.coversImage) {
+      RasterFillRect(image, 0, 0, image.width(), image.height(), stroke.color);
+      return;
+    }
+    path = reach.path;
   }
-  QPainter painter;
-  BeginPainter(painter, image);
-  painter.translate(0.5, 0.5);
-  painter.strokePath(path, QtPen(stroke));
-}
-
-void StrokeCurve(QImage& image, const QPainterPath& path, const TStroke& stroke) {
-  if (!stroke.visible) return;
-  QPainter painter;
-  BeginPainter(painter, image);
-  painter.translate(0.5, 0.5);
-  painter.strokePath(path, QtPen(stroke));
+  StrokeQtPath(image, path, stroke);
 }
 
 // Fills with pixel centres sampled inside the outline, which leaves out the
@@ -283,7 +369,7 @@ void TCanvas::Polyline(std::span<const TPoint> Points) {
   const TTarget t = TargetOf(RequireHandle());
   if (!t || Points.size() < 2) return;
   Changing();
-  const TStroke stroke = StrokeOf(*pen_, *t.image);
+  const TStroke stroke = StrokeOf(*pen_);
   if (stroke.visible && stroke.thin) ThinPolyline(t, Points, false, stroke);
   else StrokePath(*t.image, DevicePoints(t, Points), false, stroke);
   Changed();
@@ -295,7 +381,7 @@ void TCanvas::Polygon(std::span<const TPoint> Points) {
   Changing();
   const QPolygonF device = DevicePoints(t, Points);
   FillPolygon(*t.image, device, QtBrush(*brush_), 0);
-  const TStroke stroke = StrokeOf(*pen_, *t.image);
+  const TStroke stroke = StrokeOf(*pen_);
   if (stroke.visible && stroke.thin) ThinPolyline(t, Points, true, stroke);
   else StrokePath(*t.image, device, true, stroke);
   Changed();
@@ -311,7 +397,7 @@ void TCanvas::Rectangle(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::
   if (!target) return;
   Changing();
   FillPolygon(*target.image, DevicePoints(target, box), QtBrush(*brush_), 0);
-  const TStroke stroke = StrokeOf(*pen_, *target.image);
+  const TStroke stroke = StrokeOf(*pen_);
   if (stroke.visible && stroke.thin) ThinPolyline(target, corners, true, stroke);
   else StrokePath(*target.image, DevicePoints(target, corners), true, stroke);
   Changed();
@@ -322,12 +408,12 @@ void TCanvas::Ellipse(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::in
   if (!t || X1 == X2 || Y1 == Y2) return;
   const TEllipse e{t.X(std::min(X1, X2)), t.Y(std::min(Y1, Y2)), t.X(std::max(X1, X2)), t.Y(std::max(Y1, Y2))};
   Changing();
-  const TStroke stroke = StrokeOf(*pen_, *t.image);
+  const TStroke stroke = StrokeOf(*pen_);
   if (e.Near()) {
     QPainterPath path;
     path.addEllipse(e.Box());
     FillCurve(*t.image, path, QtBrush(*brush_));
-    StrokeCurve(*t.image, path, stroke);
+    StrokeQtPath(*t.image, path, stroke);
   } else {
     const QPolygonF points = e.Flatten(0, 360);
     FillPolygon(*t.image, points, QtBrush(*brush_), 0.5);
@@ -354,12 +440,12 @@ void TCanvas::Arc(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_
   while (sweep <= 0) sweep += 360;
   if (sweep > 360) sweep = 360;
   Changing();
-  const TStroke stroke = StrokeOf(*pen_, *t.image);
+  const TStroke stroke = StrokeOf(*pen_);
   if (e.Near()) {
     QPainterPath path;
     path.arcMoveTo(e.Box(), start);
     path.arcTo(e.Box(), start, sweep);
-    StrokeCurve(*t.image, path, stroke);
+    StrokeQtPath(*t.image, path, stroke);
   } else {
     StrokePath(*t.image, e.Flatten(start, sweep), false, stroke);
   }
