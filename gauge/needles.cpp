@@ -1,0 +1,179 @@
+#include "gauge/needles.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "drawing/DynamicGDIPlusAPI.h"
+#include "gauge/orbimeter.h"
+
+namespace {
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+}
+
+// ---- TNeedleCenter ----
+
+TNeedleCenter::TNeedleCenter(TNeedle* Needle) : FColor(clBtnShadow), FNeedle(Needle) {}
+
+TNeedleCenter::~TNeedleCenter() { FNeedle = nullptr; }
+
+TPersistent* TNeedleCenter::GetOwner() { return FNeedle; }
+
+void TNeedleCenter::AssignTo(TPersistent* Dest) {
+  auto* dest = dynamic_cast<TNeedleCenter*>(Dest);
+  if (!dest) {
+    TPersistent::AssignTo(Dest);
+    return;
+  }
+  dest->SetColor(FColor);
+  dest->SetRadius(FRadius);
+  dest->SetVisible(FVisible);
+}
+
+void TNeedleCenter::RequestRepaint() {
+  if (TCustomOrbimeter* gauge = FNeedle ? FNeedle->Gauge() : nullptr) gauge->Invalidate();
+}
+
+void TNeedleCenter::SetColor(TColor Value) {
+  if (Value == FColor) return;
+  FColor = Value;
+  RequestRepaint();
+}
+
+void TNeedleCenter::SetRadius(std::int32_t Value) {
+  Value = std::clamp(Value, 0, kInt32Max);
+  if (Value == FRadius) return;
+  FRadius = Value;
+  RequestRepaint();
+}
+
+void TNeedleCenter::SetVisible(bool Value) {
+  if (Value == FVisible) return;
+  FVisible = Value;
+  RequestRepaint();
+}
+
+// ---- TNeedle ----
+
+TNeedle::TNeedle(TCollection* Collection) : TCollectionItem(Collection) {
+  FCenter = std::make_unique<TNeedleCenter>(this);
+}
+
+TNeedle::~TNeedle() { FCenter.reset(); }
+
+TCustomOrbimeter* TNeedle::Gauge() const {
+  const auto* needles = dynamic_cast<const TNeedles*>(Collection());
+  return needles ? needles->Gauge() : nullptr;
+}
+
+void TNeedle::AssignTo(TPersistent* Dest) {
+  auto* dest = dynamic_cast<TNeedle*>(Dest);
+  if (!dest) {
+    TCollectionItem::AssignTo(Dest);
+    return;
+  }
+  dest->SetCenter(FCenter.get());
+  dest->SetColor(FColor);
+  dest->FCurrentZone = FCurrentZone;
+  dest->SetPosition(FPosition);
+  dest->SetShape(FShape);
+  dest->SetVisible(FVisible);
+  dest->SetWidth(FWidth);
+}
+
+void TNeedle::SetAdjustLength(std::int32_t Value) {
+  if (Value == FAdjustLength) return;
+  FAdjustLength = Value;
+  Changed(false);
+}
+
+void TNeedle::SetCenter(TNeedleCenter* Value) { FCenter->Assign(Value); }
+
+void TNeedle::SetColor(TColor Value) {
+  if (Value == FColor) return;
+  FColor = Value;
+  Changed(false);
+}
+
+void TNeedle::SetPosition(long double Value) {
+  if (!(Value < FPosition) && !(Value > FPosition)) return;
+  FPosition = Value;
+  UpdateZone();
+  Changed(false);
+}
+
+void TNeedle::SetShape(TNeedleShape Value) {
+  if (Value == FShape) return;
+  FShape = Value;
+  Changed(false);
+}
+
+void TNeedle::SetVisible(bool Value) {
+  if (Value == FVisible) return;
+  FVisible = Value;
+  Changed(false);
+}
+
+void TNeedle::SetWidth(std::int32_t Value) {
+  Value = std::clamp(Value, 1, kInt32Max);
+  if (Value == FWidth) return;
+  FWidth = Value;
+  Changed(false);
+}
+
+std::int32_t TNeedle::FindZone() const {
+  const TScale* scale = Gauge()->Scale();
+  const TZones* zones = scale->Zones();
+  long double v = FPosition;
+  if (scale->Options().Contains(soZonesAsPercentage)) {
+    // A range absorbed to nothing (Min and Max of huge magnitude) reads as 0 %
+    // rather than dividing by zero.
+    const long double range = scale->Max() - scale->Min();
+    v = range == 0 ? 0 : (FPosition - scale->Min()) * 100 / range;
+  }
+  const int count = zones->Count();
+  std::int32_t zone = count - 1;
+  // At or above, an unordered comparison included.
+  for (int i = count - 1; i >= 0; --i)
+    if (!(v > zones->PositionAt(i))) zone = i;
+  return zone;
+}
+
+void TNeedle::UpdateZone() {
+  TCustomOrbimeter* gauge = Gauge();
+  if (!gauge || !gauge->Scale()) return;
+  const std::int32_t zone = FindZone();
+  const std::int32_t old = FCurrentZone;
+  if (zone == old) return;
+  // Stored first: a handler already sees the new zone.
+  FCurrentZone = zone;
+  if (old != -1) gauge->DoNeedleZoneExit(Index(), old);
+  if (zone != -1) gauge->DoNeedleZoneEnter(Index(), zone);
+}
+
+void TNeedle::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
+                   std::int32_t CenterY, std::int32_t Radius) {
+  if (!FVisible || Rect.IsEmpty()) return;
+  const TCustomOrbimeter* gauge = Gauge();
+  if (gauge && gauge->UseGDIPlus() && IsGDIPlusLoaded())
+    RenderGdiPlus(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
+  else
+    RenderCanvas(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
+}
+
+// The needle's shape and knob are drawn by the needle rendering; until then
+// a needle leaves the scale image as it is.
+void TNeedle::RenderCanvas(TCanvas*, const TRect&, long double, std::int32_t, std::int32_t, std::int32_t) {}
+void TNeedle::RenderGdiPlus(TCanvas*, const TRect&, long double, std::int32_t, std::int32_t, std::int32_t) {}
+
+// ---- TNeedles ----
+
+TNeedles::TNeedles(TCustomOrbimeter* Gauge) : TCollection(TCollection::ItemClass<TNeedle>()), FGauge(Gauge) {}
+
+TNeedles::~TNeedles() { FGauge = nullptr; }
+
+TPersistent* TNeedles::GetOwner() { return FGauge; }
+
+void TNeedles::Update(TCollectionItem* Item) {
+  TCollection::Update(Item);
+  if (FGauge && !FGauge->ComponentState().Contains(csLoading)) FGauge->Invalidate();
+}

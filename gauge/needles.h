@@ -1,0 +1,128 @@
+#pragma once
+// The needles of a gauge. Each needle points at its own position, keeps
+// track of the zone that position falls in, and has a centre knob.
+#include <cstdint>
+#include <memory>
+
+#include "toolkit/core/collection.h"
+#include "toolkit/core/colors.h"
+#include "toolkit/core/persistent.h"
+#include "toolkit/core/types.h"
+
+class TCanvas;
+class TCustomOrbimeter;
+class TNeedle;
+class TNeedles;
+
+enum TNeedleShape : std::uint8_t { nsArrow, nsStraight };
+
+class TNeedleCenter : public TPersistent {
+ public:
+  explicit TNeedleCenter(TNeedle* Needle);
+  ~TNeedleCenter() override;
+
+  // The needle, for designers' property paths.
+  TPersistent* GetOwner() override;
+
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  std::int32_t Radius() const { return FRadius; }
+  void SetRadius(std::int32_t Value);  // at least 0
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool Value);
+
+ protected:
+  // Into another knob: Color, Radius, Visible through its setters.
+  void AssignTo(TPersistent* Dest) override;
+
+ private:
+  // The knob is drawn with the needles, never cached: a repaint is enough,
+  // asked for directly, also while loading or inside an update.
+  void RequestRepaint();
+
+  TColor FColor;
+  TNeedle* FNeedle = nullptr;
+  std::int32_t FRadius = 5;
+  bool FVisible = true;
+};
+
+class TNeedle : public TCollectionItem {
+ public:
+  // Joins Collection (which repaints at once), then takes its defaults
+  // directly. It counts as being in zone 0 until first evaluated.
+  explicit TNeedle(TCollection* Collection);
+  ~TNeedle() override;
+
+  // The gauge that owns the needle's collection; null outside a gauge.
+  TCustomOrbimeter* Gauge() const;
+
+  std::int32_t AdjustLength() const { return FAdjustLength; }
+  void SetAdjustLength(std::int32_t Value);
+  TNeedleCenter* Center() const { return FCenter.get(); }
+  // Copies Value into the owned knob.
+  void SetCenter(TNeedleCenter* Value);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  // The zone the needle was last found in; -1 for none.
+  std::int32_t CurrentZone() const { return FCurrentZone; }
+  // Not clamped to the scale. A value that compares unordered with the
+  // stored one (a NaN) counts as equal and is ignored.
+  long double Position() const { return FPosition; }
+  void SetPosition(long double Value);
+  TNeedleShape Shape() const { return FShape; }
+  void SetShape(TNeedleShape Value);
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool Value);
+  std::int32_t Width() const { return FWidth; }
+  void SetWidth(std::int32_t Value);  // at least 1
+
+  // Finds the zone the position falls in; on a change, stores it and raises
+  // the gauge's exit (of the old zone) and then enter (of the new one).
+  virtual void UpdateZone();
+  // Draws the needle and its knob over the scale. CenterX and CenterY are
+  // relative to Rect's top-left corner.
+  virtual void Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
+                    std::int32_t CenterY, std::int32_t Radius);
+
+ protected:
+  // Into another needle: everything but AdjustLength; the zone is copied
+  // without events, then the position goes through the setter.
+  void AssignTo(TPersistent* Dest) override;
+
+ private:
+  // The zone index for a compared value, the lowest whose Position is at or
+  // above it; the last zone when none is; -1 without zones.
+  std::int32_t FindZone() const;
+  void RenderCanvas(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
+                    std::int32_t CenterY, std::int32_t Radius);
+  void RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
+                     std::int32_t CenterY, std::int32_t Radius);
+
+  std::int32_t FAdjustLength = 0;
+  TColor FColor = clBlack;
+  std::int32_t FCurrentZone = 0;
+  std::unique_ptr<TNeedleCenter> FCenter;
+  long double FPosition = 0;
+  TNeedleShape FShape = nsArrow;
+  bool FVisible = true;
+  std::int32_t FWidth = 5;
+};
+
+class TNeedles : public TCollection {
+ public:
+  explicit TNeedles(TCustomOrbimeter* Gauge);
+  ~TNeedles() override;
+
+  TNeedle* Add() { return static_cast<TNeedle*>(TCollection::Add()); }
+  TNeedle* Items(int Index) const { return static_cast<TNeedle*>(TCollection::Items(Index)); }
+  TPersistent* GetOwner() override;
+  TCustomOrbimeter* Gauge() const { return FGauge; }
+
+ protected:
+  // Any change repaints the whole gauge (outside loading); the cached scale
+  // image stays valid.
+  void Update(TCollectionItem* Item) override;
+
+ private:
+  TCustomOrbimeter* FGauge = nullptr;
+};

@@ -1,0 +1,166 @@
+#include "gauge/orbimeter.h"
+
+TCustomOrbimeter::TCustomOrbimeter(TComponent* AOwner) : TCustomControl(AOwner) {
+  SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls, csReplicatable});
+  SetDoubleBuffered(true);
+  FNeedles = std::make_unique<TNeedles>(this);
+  // The scale copies the colour and font the control has now (the toolkit's
+  // defaults); the gauge's own colour follows.
+  FScale = std::make_unique<TScale>(this);
+  // Through the toolkit's setter: its CM_COLORCHANGED reaches the scale.
+  SetColor(clBtnFace);
+  SetHeight(200);
+  SetWidth(200);
+  const bool designing = AOwner && AOwner->ComponentState().Contains(csDesigning) &&
+                         !AOwner->ComponentState().Contains(csReading);
+  if (!AOwner || designing) {
+    FNeedles->Add();
+    FScale->TicksMajor()->SetCount(10);
+    FScale->TicksMajor()->SetLength(15);
+    FScale->TicksMinor()->SetCount(4);
+    FScale->TicksMinor()->SetLength(10);
+  }
+}
+
+TCustomOrbimeter::~TCustomOrbimeter() {
+  FScale.reset();
+  FNeedles.reset();
+}
+
+void TCustomOrbimeter::CreateParams(TCreateParams& Params) {
+  TCustomControl::CreateParams(Params);
+  if (FBorderStyle == bsSingle) Params.Style |= WS_BORDER;
+  if (NewStyleControls && Ctl3D() && FBorderStyle == bsSingle) {
+    Params.Style &= ~WS_BORDER;
+    Params.ExStyle |= WS_EX_CLIENTEDGE;
+  }
+  // A resize does not repaint the whole window: WM_WINDOWPOSCHANGED invalidates.
+  Params.WindowClassStyle &= ~(CS_HREDRAW | CS_VREDRAW);
+}
+
+void TCustomOrbimeter::InvalidateScale() {
+  if (FScale) FScale->Changed();
+}
+
+bool TCustomOrbimeter::UsesParentBackground() { return ParentBackground(); }
+
+void TCustomOrbimeter::SetParentBackground(bool Value) {
+  TCustomControl::SetParentBackground(Value);
+  InvalidateScale();
+}
+
+void TCustomOrbimeter::UpdateNeedleZones() {
+  for (int i = 0; i < FNeedles->Count(); ++i) FNeedles->Items(i)->UpdateZone();
+}
+
+void TCustomOrbimeter::DoNeedleZoneEnter(std::int32_t N, std::int32_t Z) { OnNeedleZoneEnter(this, N, Z); }
+
+void TCustomOrbimeter::DoNeedleZoneExit(std::int32_t N, std::int32_t Z) { OnNeedleZoneExit(this, N, Z); }
+
+void TCustomOrbimeter::ZonesChanged() { UpdateNeedleZones(); }
+
+long double TCustomOrbimeter::Position() const {
+  return FNeedles->Count() >= 1 ? FNeedles->Items(0)->Position() : 0;
+}
+
+void TCustomOrbimeter::SetPosition(long double Value) {
+  if (FNeedles->Count() == 0) return;
+  // Not "less than": a NaN compares unordered and becomes Min as well.
+  if (!(Value >= FScale->Min())) Value = FScale->Min();
+  if (Value > FScale->Max()) Value = FScale->Max();
+  FNeedles->Items(0)->SetPosition(Value);
+}
+
+void TCustomOrbimeter::SetBevelHighLightColor(TColor Value) {
+  if (Value == FBevelHighLightColor) return;
+  FBevelHighLightColor = Value;
+  Invalidate();  // the bevels are drawn on every paint, not cached
+}
+
+void TCustomOrbimeter::SetBevelShadowColor(TColor Value) {
+  if (Value == FBevelShadowColor) return;
+  FBevelShadowColor = Value;
+  Invalidate();
+}
+
+// The frames decide the room left for the dial and for child controls.
+void TCustomOrbimeter::FrameChanged() {
+  Realign();
+  InvalidateScale();
+}
+
+void TCustomOrbimeter::SetBevelInner(TBevelCut Value) {
+  if (Value == FBevelInner) return;
+  FBevelInner = Value;
+  FrameChanged();
+}
+
+void TCustomOrbimeter::SetBevelOuter(TBevelCut Value) {
+  if (Value == FBevelOuter) return;
+  FBevelOuter = Value;
+  FrameChanged();
+}
+
+void TCustomOrbimeter::SetBevelWidth(std::int32_t Value) {
+  if (Value == FBevelWidth) return;
+  FBevelWidth = Value;
+  FrameChanged();
+}
+
+void TCustomOrbimeter::SetBorderWidth(std::int32_t Value) {
+  if (Value == FBorderWidth) return;
+  FBorderWidth = Value;
+  FrameChanged();
+}
+
+void TCustomOrbimeter::SetBorderStyle(TBorderStyle Value) {
+  if (Value == FBorderStyle) return;
+  FBorderStyle = Value;
+  RecreateWnd();  // CreateParams applies the new border
+}
+
+void TCustomOrbimeter::SetCaptionLayout(TCaptionLayout Value) {
+  if (Value == FCaptionLayout) return;
+  FCaptionLayout = Value;
+  InvalidateScale();
+}
+
+void TCustomOrbimeter::SetUseGDIPlus(bool Value) {
+  if (Value == FUseGDIPlus) return;
+  FUseGDIPlus = Value;
+  InvalidateScale();
+}
+
+void TCustomOrbimeter::SetNeedles(TNeedles* Value) { FNeedles->Assign(Value); }
+
+void TCustomOrbimeter::SetScale(TScale* Value) { FScale->Assign(Value); }
+
+void TCustomOrbimeter::WndProc(TMessage& Message) {
+  switch (Message.Msg) {
+    case CM_COLORCHANGED:
+    case CM_FONTCHANGED:
+    case CM_TEXTCHANGED:
+      TCustomControl::WndProc(Message);
+      InvalidateScale();
+      return;
+    case CM_MOUSEENTER:
+      TCustomControl::WndProc(Message);
+      OnMouseEnter(this);
+      return;
+    case CM_MOUSELEAVE:
+      TCustomControl::WndProc(Message);
+      OnMouseLeave(this);
+      return;
+    case WM_ERASEBKGND:
+      // All drawing happens in Paint; the background counts as erased.
+      Message.Result = 1;
+      return;
+    case WM_WINDOWPOSCHANGED:
+      // A move changes what lies under the control as much as a resize does.
+      if (!ControlState().Contains(csDestroyingHandle)) InvalidateScale();
+      TCustomControl::WndProc(Message);
+      return;
+    default:
+      TCustomControl::WndProc(Message);
+  }
+}

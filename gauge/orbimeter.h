@@ -1,0 +1,119 @@
+#pragma once
+// Orbimeter: a dial gauge control. TCustomOrbimeter holds all state and
+// behaviour; TOrbimeter only publishes it. A gauge owns one scale and a
+// collection of needles, paints itself from a cached scale image plus the
+// needles, and raises events when a needle enters or leaves a zone.
+//
+// Two strengths of change: whatever shows in the scale image (colour, font,
+// caption, caption layout, bevel and border widths, size and position, the
+// drawing mode, the parent background) goes through InvalidateScale; the
+// needles and the bevel colours only invalidate the control, and the next
+// paint reuses the image.
+#include <cstdint>
+#include <memory>
+
+#include "gauge/needles.h"
+#include "gauge/scale.h"
+#include "gauge/scale_types.h"
+#include "gauge/zones.h"
+#include "toolkit/controls/controls.h"
+#include "toolkit/core/events.h"
+
+enum TCaptionLayout : std::uint8_t { clAboveCenter, clBelowCenter, clBottom, clCenter, clTop };
+
+// Sender is the gauge, N the needle's index in Needles, Z the zone's index in
+// Scale.Zones.
+using TNeedleZoneEvent = TEvent<TObject*, std::int32_t, std::int32_t>;
+
+class TCustomOrbimeter : public TCustomControl {
+ public:
+  // Without an owner, or on a form in a designer (and not being read from a
+  // stored form), the gauge starts with one needle and the designer's ticks.
+  explicit TCustomOrbimeter(TComponent* AOwner);
+  // Frees the scale, then the needles, then the window.
+  ~TCustomOrbimeter() override;
+
+  // Marks the scale image stale and repaints.
+  virtual void InvalidateScale();
+  // Whether the parent's background shows through the dial.
+  virtual bool UsesParentBackground();
+  // The toolkit's setter, then InvalidateScale even when nothing changed.
+  void SetParentBackground(bool Value) override;
+
+  // Every needle's zone again, in needle order.
+  void UpdateNeedleZones();
+  virtual void DoNeedleZoneEnter(std::int32_t N, std::int32_t Z);
+  virtual void DoNeedleZoneExit(std::int32_t N, std::int32_t Z);
+  // After every change of the zones.
+  virtual void ZonesChanged();
+
+  // Needle 0's position; 0 without needles. Writing clamps into the scale's
+  // range (a NaN becomes Min) and is ignored without needles.
+  long double Position() const;
+  void SetPosition(long double Value);
+
+  TColor BevelHighLightColor() const { return FBevelHighLightColor; }
+  void SetBevelHighLightColor(TColor Value);
+  TBevelCut BevelInner() const { return FBevelInner; }
+  void SetBevelInner(TBevelCut Value);
+  TBevelCut BevelOuter() const { return FBevelOuter; }
+  void SetBevelOuter(TBevelCut Value);
+  TColor BevelShadowColor() const { return FBevelShadowColor; }
+  void SetBevelShadowColor(TColor Value);
+  std::int32_t BevelWidth() const { return FBevelWidth; }
+  void SetBevelWidth(std::int32_t Value);
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle Value);
+  std::int32_t BorderWidth() const { return FBorderWidth; }
+  void SetBorderWidth(std::int32_t Value);
+  TCaptionLayout CaptionLayout() const { return FCaptionLayout; }
+  void SetCaptionLayout(TCaptionLayout Value);
+  TNeedles* Needles() const { return FNeedles.get(); }
+  // Copies Value into the owned collection.
+  void SetNeedles(TNeedles* Value);
+  TScale* Scale() const { return FScale.get(); }
+  // Copies Value into the owned scale.
+  void SetScale(TScale* Value);
+  bool UseGDIPlus() const { return FUseGDIPlus; }
+  void SetUseGDIPlus(bool Value);
+
+  // Seconds spent in the last paint; 0 before the first.
+  long double PaintTime() const { return FPaintTime; }
+
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  TNeedleZoneEvent OnNeedleZoneEnter;
+  TNeedleZoneEvent OnNeedleZoneExit;
+  // At the end of every paint, PaintTime already updated.
+  TNotifyEvent OnPaint;
+
+ protected:
+  void CreateParams(TCreateParams& Params) override;
+  void Paint() override;
+  void WndProc(TMessage& Message) override;
+
+ private:
+  // The colours of a bevel of the given style: top-left, bottom-right.
+  void BevelColors(TBevelCut Cut, TColor& Top, TColor& Bottom) const;
+  void PaintParentBackground();
+  void PaintFrames(TRect& Rect);
+  void FrameChanged();
+
+  TColor FBevelHighLightColor = clBtnHighlight;
+  TBevelCut FBevelInner = bvNone;
+  TBevelCut FBevelOuter = bvRaised;
+  TColor FBevelShadowColor = clBtnShadow;
+  std::int32_t FBevelWidth = 1;
+  TBorderStyle FBorderStyle = bsNone;
+  std::int32_t FBorderWidth = 0;
+  TCaptionLayout FCaptionLayout = clAboveCenter;
+  std::unique_ptr<TNeedles> FNeedles;
+  long double FPaintTime = 0;
+  std::unique_ptr<TScale> FScale;
+  bool FUseGDIPlus = false;
+};
+
+class TOrbimeter : public TCustomOrbimeter {
+ public:
+  using TCustomOrbimeter::TCustomOrbimeter;
+};

@@ -1,0 +1,94 @@
+// The painting pipeline: parent background (only when the scale image is
+// about to be rendered anew), the three frames, the layout, the scale, the
+// needles, the paint time, OnPaint.
+#include <cstdint>
+
+#include "gauge/layout.h"
+#include "gauge/orbimeter.h"
+#include "toolkit/graphics/canvas.h"
+#include "toolkit/graphics/frame3d.h"
+#include "toolkit/graphics/perfcounter.h"
+
+namespace {
+
+// Read once, when the program starts, before any gauge exists.
+const std::int64_t kCounterFrequency = [] {
+  std::int64_t frequency = 0;
+  QueryPerformanceFrequency(&frequency);
+  return frequency;
+}();
+
+long double ElapsedSeconds(std::int64_t start, std::int64_t end) {
+  // A counter without a frequency cannot be converted; report no time rather
+  // than dividing by zero.
+  if (kCounterFrequency == 0) return 0;
+  return static_cast<long double>(end - start) / static_cast<long double>(kCounterFrequency);
+}
+
+}  // namespace
+
+void TCustomOrbimeter::BevelColors(TBevelCut Cut, TColor& Top, TColor& Bottom) const {
+  if (Cut == bvLowered) {
+    Top = FBevelShadowColor;
+    Bottom = FBevelHighLightColor;
+  } else {
+    Top = FBevelHighLightColor;
+    Bottom = FBevelShadowColor;
+  }
+}
+
+// The parent paints the part of its client area under the control into this
+// control's device context: the origin is shifted by the control's position
+// for the message and put back after it.
+void TCustomOrbimeter::PaintParentBackground() {
+  TWinControl* parent = Parent();
+  if (!parent) return;
+  HDC dc = Canvas()->Handle();
+  TPoint origin;
+  GetWindowOrgEx(dc, &origin);
+  SetWindowOrgEx(dc, SaturateInt32(std::int64_t{origin.X} + Left()), SaturateInt32(std::int64_t{origin.Y} + Top()),
+                 nullptr);
+  const auto param = reinterpret_cast<std::intptr_t>(dc);
+  parent->Perform(WM_ERASEBKGND, param, param);
+  SetWindowOrgEx(dc, origin.X, origin.Y, nullptr);
+  // Let go of the context and take it again, so that pen, brush and font are
+  // selected anew before the next drawing.
+  Canvas()->SetHandle(nullptr);
+  Canvas()->SetHandle(dc);
+}
+
+void TCustomOrbimeter::PaintFrames(TRect& Rect) {
+  TColor top, bottom;
+  if (FBevelOuter != bvNone) {
+    BevelColors(FBevelOuter, top, bottom);
+    Frame3D(Canvas(), Rect, top, bottom, FBevelWidth);
+  }
+  Frame3D(Canvas(), Rect, Color(), Color(), FBorderWidth);
+  if (FBevelInner != bvNone) {
+    BevelColors(FBevelInner, top, bottom);
+    Frame3D(Canvas(), Rect, top, bottom, FBevelWidth);
+  }
+}
+
+void TCustomOrbimeter::Paint() {
+  std::int64_t start = 0;
+  QueryPerformanceCounter(&start);
+  // Only a paint that renders the scale image anew needs what lies under the
+  // control; the image keeps it otherwise.
+  if (UsesParentBackground() && FScale->NeedsRedraw()) PaintParentBackground();
+
+  TRect rect = ClientRect();
+  PaintFrames(rect);
+
+  const TDialLayout layout =
+      ComputeDialLayout(SaturateInt32(rect.Width()), SaturateInt32(rect.Height()),
+                        {FScale->Width(), FScale->Margin(), FScale->Angle(), FScale->AngleOffset(), FScale->Align()});
+  FScale->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
+  for (int i = 0; i < FNeedles->Count(); ++i)
+    FNeedles->Items(i)->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
+
+  std::int64_t end = 0;
+  QueryPerformanceCounter(&end);
+  FPaintTime = ElapsedSeconds(start, end);
+  OnPaint(this);
+}

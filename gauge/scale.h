@@ -1,0 +1,138 @@
+#pragma once
+// The scale of a gauge: range, arc, band, ticks, zones, picture and label
+// font, and the cached image the scale renders itself into. Whatever shows
+// in that image goes through Changed, which marks it stale and repaints.
+#include <cstdint>
+#include <memory>
+
+#include "gauge/scale_types.h"
+#include "gauge/ticks.h"
+#include "gauge/zones.h"
+#include "toolkit/core/colors.h"
+#include "toolkit/core/font.h"
+#include "toolkit/core/persistent.h"
+#include "toolkit/core/types.h"
+
+class TBitmap;
+class TCanvas;
+class TCustomOrbimeter;
+class TPicture;
+
+// Min and Max are kept at least this far apart.
+constexpr long double kMinScaleGap = 0.000001L;
+
+class TScale : public TPersistent {
+ public:
+  // Gauge is the gauge that owns the scale, or null for a free-standing scale
+  // (which starts in clWindow with the default font). Defaults are stored
+  // directly: construction asks for no repaint.
+  explicit TScale(TCustomOrbimeter* Gauge);
+  ~TScale() override;
+
+  TPersistent* GetOwner() override;
+
+  // The image is stale; the gauge repaints.
+  virtual void Changed();
+  // Copies the image into Rect at (Rect.Left, Rect.Top), rendering it first
+  // when stale and Rect is not empty. CenterX and CenterY are relative to
+  // Rect's top-left corner.
+  virtual void Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
+                    std::int32_t CenterY, std::int32_t Radius);
+
+  long double Range() const { return FMax - FMin; }
+  // Zone's Position as a scale value: percent of the range with
+  // soZonesAsPercentage, then brought into Min..Max.
+  long double ZoneValue(const TZone* Zone) const;
+
+  TScaleAlignment Align() const { return FAlign; }
+  void SetAlign(TScaleAlignment Value);
+  std::int32_t Angle() const { return FAngle; }
+  void SetAngle(std::int32_t Value);
+  std::int32_t AngleOffset() const { return FAngleOffset; }
+  void SetAngleOffset(std::int32_t Value);
+  // The colour a new zone starts in; the drawing does not use it.
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  std::int32_t Decimals() const { return FDecimals; }
+  void SetDecimals(std::int32_t Value);
+  TScaleDirection Direction() const { return FDirection; }
+  void SetDirection(TScaleDirection Value);
+  TFont* Font() const { return FFont.get(); }
+  void SetFont(TFont* Value);
+  std::int32_t Margin() const { return FMargin; }
+  void SetMargin(std::int32_t Value);
+  long double Max() const { return FMax; }
+  void SetMax(long double Value);
+  long double Min() const { return FMin; }
+  void SetMin(long double Value);
+  TScaleOptions Options() const { return FOptions; }
+  void SetOptions(TScaleOptions Value);
+  TPicture* Picture() const { return FPicture.get(); }
+  void SetPicture(TPicture* Value);
+  TTicks* TicksMajor() const { return FTicksMajor.get(); }
+  void SetTicksMajor(TTicks* Value);
+  TTicks* TicksMinor() const { return FTicksMinor.get(); }
+  void SetTicksMinor(TTicks* Value);
+  std::int32_t TicksOffset() const { return FTicksOffset; }
+  void SetTicksOffset(std::int32_t Value);
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool Value);
+  std::int32_t Width() const { return FWidth; }
+  void SetWidth(std::int32_t Value);
+  TZones* Zones() const { return FZones.get(); }
+  void SetZones(TZones* Value);
+
+  TCustomOrbimeter* Gauge() const { return FGauge; }
+  // Read by the painting pipeline before Draw clears it.
+  bool NeedsRedraw() const { return FNeedsRedraw; }
+  // The cached image (its size is the last rendered inner rectangle's).
+  TBitmap* Buffer() const { return FBuffer.get(); }
+
+ protected:
+  // Into another scale through its setters: Align, Angle, Color, Decimals,
+  // Direction, Font, Margin, Max, Min, Options, TicksMajor, TicksMinor,
+  // Visible, Width, Zones. AngleOffset, Picture and TicksOffset stay.
+  void AssignTo(TPersistent* Dest) override;
+
+ private:
+  void FontChanged(TObject* Sender);
+  void PictureChanged(TObject* Sender);
+  void UpdateNeedleZones();
+
+  // Rendering of the stale image into FBuffer, sized to Rect (width, then
+  // height), over the parent's background copied from Canvas when the gauge
+  // shows it, or over the gauge's Color.
+  void Render(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
+              std::int32_t CenterY, std::int32_t Radius);
+  void RenderBackground(TCanvas* Image);
+  // The image through the canvas or through the anti-aliased service.
+  void RenderCanvas(TCanvas* Image, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
+                    std::int32_t Radius);
+  void RenderGdiPlus(TCanvas* Image, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
+                     std::int32_t Radius);
+  void RenderContent(TCanvas* Image, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
+                     std::int32_t Radius);
+
+  TScaleAlignment FAlign = saCenter;
+  std::int32_t FAngle = 270;
+  std::int32_t FAngleOffset = 0;
+  std::unique_ptr<TBitmap> FBuffer;
+  TColor FColor = clWindow;
+  std::int32_t FDecimals = 0;
+  TScaleDirection FDirection = sdCW;
+  bool FDrawingPicture = false;
+  std::unique_ptr<TFont> FFont;
+  std::int32_t FMargin = 4;
+  long double FMax = 100;
+  long double FMin = 0;
+  TScaleOptions FOptions{soShowMajorTicks, soShowMinorTicks, soShowValues, soShowZones};
+  TCustomOrbimeter* FGauge = nullptr;
+  std::unique_ptr<TPicture> FPicture;
+  bool FNeedsRedraw = true;
+  std::unique_ptr<TTicks> FTicksMajor;
+  std::unique_ptr<TTicks> FTicksMinor;
+  std::int32_t FTicksOffset = 0;
+  bool FVisible = true;
+  std::int32_t FWidth = 10;
+  std::unique_ptr<TZones> FZones;
+};

@@ -1,0 +1,62 @@
+#include "gauge/ticks.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "gauge/scale.h"
+
+TTicks::TTicks(TCustomOrbimeter* Gauge, TScale* Scale) : FGauge(Gauge), FScale(Scale) {}
+
+TTicks::~TTicks() {
+  FGauge = nullptr;
+  FScale = nullptr;
+}
+
+void TTicks::AssignTo(TPersistent* Dest) {
+  auto* dest = dynamic_cast<TTicks*>(Dest);
+  if (!dest) {
+    TPersistent::AssignTo(Dest);
+    return;
+  }
+  dest->SetColor(FColor);
+  dest->SetCount(FCount);
+  dest->SetLength(FLength);
+  dest->SetWidth(FWidth);
+}
+
+void TTicks::Changed() {
+  if (FScale) FScale->Changed();
+}
+
+void TTicks::SetColor(TColor Value) {
+  if (Value == FColor) return;
+  FColor = Value;
+  Changed();
+}
+
+void TTicks::SetCount(std::int32_t Value) {
+  Value = std::max(Value, 1);
+  if (Value == FCount) return;
+  FCount = Value;
+  Changed();
+}
+
+void TTicks::SetLength(std::int32_t Value) {
+  Value = std::max(Value, 0);
+  if (Value == FLength) return;
+  FLength = Value;
+  Changed();
+}
+
+void TTicks::SetShape(TTickShape Value) {
+  if (Value == FShape) return;
+  FShape = Value;
+  Changed();
+}
+
+void TTicks::SetWidth(std::int32_t Value) {
+  Value = std::max(Value, 1);
+  if (Value == FWidth) return;
+  FWidth = Value;
+  Changed();
+}

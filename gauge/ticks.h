@@ -1,0 +1,47 @@
+#pragma once
+// A set of scale ticks: major ticks give the intervals of the arc (and the
+// positions of the value labels), minor ticks the intervals within one major.
+#include <cstdint>
+
+#include "gauge/scale_types.h"
+#include "toolkit/core/colors.h"
+#include "toolkit/core/persistent.h"
+
+class TCustomOrbimeter;
+class TScale;
+
+class TTicks : public TPersistent {
+ public:
+  // Scale is the scale that owns the tick set (not owned here); Gauge the gauge
+  // that owns that scale. Either may be null for a free-standing scale.
+  TTicks(TCustomOrbimeter* Gauge, TScale* Scale);
+  ~TTicks() override;
+
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  std::int32_t Count() const { return FCount; }
+  void SetCount(std::int32_t Value);  // at least 1
+  std::int32_t Length() const { return FLength; }
+  void SetLength(std::int32_t Value);  // at least 0
+  TTickShape Shape() const { return FShape; }
+  void SetShape(TTickShape Value);
+  std::int32_t Width() const { return FWidth; }
+  void SetWidth(std::int32_t Value);  // at least 1
+
+  TCustomOrbimeter* Gauge() const { return FGauge; }
+
+ protected:
+  // Copies Color, Count, Length and Width, in that order; the shape stays.
+  void AssignTo(TPersistent* Dest) override;
+  // The scale image shows the ticks: mark it stale.
+  void Changed();
+
+ private:
+  TColor FColor = clBlack;
+  std::int32_t FCount = 10;
+  TCustomOrbimeter* FGauge = nullptr;
+  std::int32_t FLength = 5;
+  std::int32_t FWidth = 1;
+  TTickShape FShape = tsLine;
+  TScale* FScale = nullptr;
+};
