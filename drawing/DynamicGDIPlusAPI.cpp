@@ -58,10 +58,20 @@ bool BindFontconfig(void* library, TFontconfigApi& api) {
 
 #undef ORBIMETER_BIND_ENTRY
 
+// A library that served once keeps its code mapped after its last release.
+// cairo's dependencies (pixman, FreeType, fontconfig) set up process-wide
+// tables when they are mapped and never free them, so unmapping would leak
+// them anew with every load; pinned, a load after a release costs nothing.
+// Only the handle is let go and the entry points forgotten.
+void Pin(const char* libraryName) {
+  if (void* pinned = dlopen(libraryName, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(pinned);
+}
+
 void OpenFontconfig() {
   gState.Fontconfig = dlopen(kFontconfigLibraryName, RTLD_NOW | RTLD_LOCAL);
   if (!gState.Fontconfig) return;
   if (BindFontconfig(gState.Fontconfig, gState.FontconfigApi)) {
+    Pin(kFontconfigLibraryName);
     gFontconfig.store(&gState.FontconfigApi);
     return;
   }
@@ -79,6 +89,7 @@ void Open(const char* libraryName) {
     dlclose(library);
     return;
   }
+  Pin(libraryName);
   gState.Cairo = library;
   OpenFontconfig();
   gGeneration.fetch_add(1);
