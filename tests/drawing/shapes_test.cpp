@@ -93,6 +93,7 @@ struct ArcCase {
   REAL Start, Sweep;
   std::vector<double> InkedAt;  // directions in degrees, clockwise from 3 o'clock
   std::vector<double> ClearAt;
+  friend void PrintTo(const ArcCase& c, std::ostream* os) { *os << c.Name; }
 };
 
 class ArcTest : public DrawingTest, public ::testing::WithParamInterface<ArcCase> {};
@@ -171,9 +172,11 @@ TEST_F(CapTest, ArrowAnchorIsAHeadWithItsTipOnTheEndPoint) {
   EXPECT_TRUE(Inked(73, 53));
   EXPECT_TRUE(Inked(77, 50));
   EXPECT_TRUE(Clear(82, 50));
-  // The sides narrow towards the tip.
+  // The sides narrow towards the tip, and no shaft blunts it.
   EXPECT_TRUE(Clear(78, 47));
   EXPECT_TRUE(Clear(78, 53));
+  EXPECT_FALSE(Inked(79, 49));
+  EXPECT_FALSE(Inked(79, 51));
   // The shaft keeps its width up to the head.
   EXPECT_TRUE(Inked(70, 51));
   EXPECT_TRUE(Clear(70, 53));
