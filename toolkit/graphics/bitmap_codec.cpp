@@ -20,7 +20,6 @@ void WriteLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
 }
 
 QRgb ToQRgb(std::uint32_t rgb) { return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)); }
-std::uint32_t FromQRgb(QRgb c) { return static_cast<std::uint32_t>(RGB(qRed(c), qGreen(c), qBlue(c))); }
 
 // Nearest palette entry by squared distance, remembered per colour.
 class TPaletteMatcher {
@@ -113,8 +112,17 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
       default: decoded.format = pfDevice; break;
     }
   }
-  if (IndexedBits(decoded.format) > 0) {
-    for (QRgb c : loaded.colorTable()) decoded.palette.push_back(FromQRgb(c));
+  if (const int bits = IndexedBits(decoded.format); bits > 0) {
+    // The palette as the file has it: readers may reorder their own table.
+    const std::uint32_t headerSize = ReadLE(data, 14, 4);
+    const std::size_t entryBytes = headerSize == 12 ? 3 : 4;
+    std::size_t count = headerSize >= 40 ? ReadLE(data, 46, 4) : 0;
+    if (count == 0 || count > (std::size_t{1} << bits)) count = std::size_t{1} << bits;
+    const std::size_t first = 14 + std::size_t{headerSize};
+    for (std::size_t i = 0; i < count && first + (i + 1) * entryBytes <= data.size(); ++i) {
+      const std::size_t at = first + i * entryBytes;
+      decoded.palette.push_back(static_cast<std::uint32_t>(RGB(data[at + 2], data[at + 1], data[at])));
+    }
   }
   decoded.alpha = loaded.hasAlphaChannel();
   decoded.image = loaded.convertToFormat(kDCFormat);
