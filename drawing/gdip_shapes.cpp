@@ -133,6 +133,20 @@ void FillWith(const GpGraphics& g, ARGB color) {
   g.Api->cairo_fill(g.Cr);
 }
 
+// Fills the path that addPath makes for a checked, non-empty box.
+template <class AddPath>
+GpStatus FillBox(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height, AddPath addPath) {
+  bool empty = false;
+  if (const GpStatus status = CheckBox(graphics, brush, x, y, width, height, empty); status != Ok) return status;
+  const TSolidFill* fill = SolidFillOf(brush);
+  if (!fill) return InvalidParameter;
+  if (empty) return Ok;
+  graphics->Api->cairo_new_path(graphics->Cr);
+  addPath(*graphics);
+  FillWith(*graphics, fill->Color);
+  return DrawingStatus(*graphics);
+}
+
 }  // namespace
 
 GpStatus GdipDrawLine(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
@@ -203,27 +217,14 @@ GpStatus GdipDrawEllipseI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT wi
 }
 
 GpStatus GdipFillEllipseI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height) {
-  bool empty = false;
-  if (const GpStatus status = CheckBox(graphics, brush, x, y, width, height, empty); status != Ok) return status;
-  const TSolidFill* fill = SolidFillOf(brush);
-  if (!fill) return InvalidParameter;
-  if (empty) return Ok;
-  graphics->Api->cairo_new_path(graphics->Cr);
-  AddEllipse(*graphics, x, y, width, height);
-  FillWith(*graphics, fill->Color);
-  return DrawingStatus(*graphics);
+  return FillBox(graphics, brush, x, y, width, height,
+                 [&](const GpGraphics& g) { AddEllipse(g, x, y, width, height); });
 }
 
 GpStatus GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height) {
-  bool empty = false;
-  if (const GpStatus status = CheckBox(graphics, brush, x, y, width, height, empty); status != Ok) return status;
-  const TSolidFill* fill = SolidFillOf(brush);
-  if (!fill) return InvalidParameter;
-  if (empty) return Ok;
   // A box of whole pixels covers whole pixels: undo the half-pixel shift
   // that centres lines, so a filled background has no blended edge.
-  graphics->Api->cairo_new_path(graphics->Cr);
-  graphics->Api->cairo_rectangle(graphics->Cr, x - 0.5, y - 0.5, width, height);
-  FillWith(*graphics, fill->Color);
-  return DrawingStatus(*graphics);
+  return FillBox(graphics, brush, x, y, width, height, [&](const GpGraphics& g) {
+    g.Api->cairo_rectangle(g.Cr, x - 0.5, y - 0.5, width, height);
+  });
 }
