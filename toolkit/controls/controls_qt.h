@@ -58,6 +58,8 @@ class THostWidget final : public QWidget {
   int inEvent_ = 0;
   int copies_ = 0;
   bool following_ = false;
+  QRect requested_;        // the geometry last asked of Qt
+  bool clamped_ = false;   // the bounds did not fit Qt and were clamped
   TControl* capture_ = nullptr;  // a graphic child that took a button press
   TControl* hover_ = nullptr;    // the graphic child under the mouse
 };

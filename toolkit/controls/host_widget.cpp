@@ -12,10 +12,10 @@
 
 namespace {
 
-// Qt's limits: QWIDGETSIZE_MAX for a child; a top-level window stays within
-// what window systems accept.
+// Qt's limits: QWIDGETSIZE_MAX for a child. A top-level window gets a
+// backing store of its full size, so it stays within a large screen's.
 constexpr int kMaxChildExtent = QWIDGETSIZE_MAX;
-constexpr int kMaxWindowExtent = 32767;
+constexpr int kMaxWindowExtent = 8192;
 constexpr std::int64_t kMaxPosition = std::int64_t{1} << 24;
 
 int ClampPos(std::int64_t v) { return static_cast<int>(std::clamp(v, -kMaxPosition, kMaxPosition)); }
@@ -106,9 +106,12 @@ void THostWidget::FollowBounds() {
     y += frame;
     maxExtent = kMaxChildExtent;
   }
+  requested_ = QRect(ClampPos(x), ClampPos(y), std::min(control_->Width(), maxExtent),
+                     std::min(control_->Height(), maxExtent));
+  clamped_ = requested_.x() != x || requested_.y() != y || requested_.width() != control_->Width() ||
+             requested_.height() != control_->Height();
   following_ = true;
-  setGeometry(ClampPos(x), ClampPos(y), std::min(control_->Width(), maxExtent),
-              std::min(control_->Height(), maxExtent));
+  setGeometry(requested_);
   following_ = false;
 }
 
@@ -123,10 +126,13 @@ void THostWidget::paintEvent(QPaintEvent* e) {
 }
 
 // Only a top-level window is moved or sized by someone else (the user,
-// through the window manager); the control takes the new bounds.
+// through the window manager); the control takes the new bounds. What the
+// platform reports of our own request, late, is not such a change; nor is
+// its answer to bounds that had to be clamped.
 void THostWidget::TakeUserGeometry() {
-  if (!control_ || following_ || parentWidget()) return;
+  if (!control_ || following_ || parentWidget() || clamped_) return;
   const QRect g = geometry();
+  if (g == requested_) return;
   if (g.x() != control_->Left() || g.y() != control_->Top() || g.width() != control_->Width() ||
       g.height() != control_->Height())
     control_->SetBounds(g.x(), g.y(), g.width(), g.height());

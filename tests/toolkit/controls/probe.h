@@ -18,6 +18,7 @@ struct TLogEntry {
   std::intptr_t LParam;
   HDC CanvasDC;       // Paint: the canvas's device context
   int CopiesSoFar;    // Paint: copies to the screen before this one
+  std::uint32_t PosFlags = 0;  // WM_WINDOWPOSCHANGED: the flags it carried
 };
 
 class TProbe : public TCustomControl {
@@ -30,7 +31,10 @@ class TProbe : public TCustomControl {
   bool answerErase = false;   // WM_ERASEBKGND answered as done, nothing drawn
 
   void WndProc(TMessage& m) override {
-    if (log_) log_->push_back({this, m.Msg, m.WParam, m.LParam, nullptr, 0});
+    if (log_) {
+      log_->push_back({this, m.Msg, m.WParam, m.LParam, nullptr, 0});
+      if (m.Msg == WM_WINDOWPOSCHANGED) log_->back().PosFlags = reinterpret_cast<const TWindowPos*>(m.LParam)->Flags;
+    }
     if (answerErase && m.Msg == WM_ERASEBKGND) {
       m.Result = 1;
       return;
