@@ -48,6 +48,12 @@ void BlitImage(QImage& dest, TPoint origin, const TRect& rect, const TBlit& blit
   const int sw = source.width(), sh = source.height();
   const bool plain = !blit.transparent && !blit.blend && !mirrorX && !mirrorY && right - left == sw &&
                      bottom - top == sh;
+  if (plain && x0 == left && x1 - x0 == sw && sw == dest.width() && source.bytesPerLine() == dest.bytesPerLine()) {
+    // Whole rows on both sides: one block.
+    std::memcpy(dest.scanLine(static_cast<int>(y0)), source.constScanLine(static_cast<int>(y0 - top)),
+                static_cast<std::size_t>(y1 - y0) * static_cast<std::size_t>(dest.bytesPerLine()));
+    return;
+  }
   if (plain) {
     const auto bytes = static_cast<std::size_t>(x1 - x0) * 4;
     for (std::int64_t y = y0; y < y1; ++y) {
