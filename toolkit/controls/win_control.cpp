@@ -222,7 +222,8 @@ void TWinControl::CreateParams(TCreateParams& Params) {
   Params.Width = Width();
   Params.Height = Height();
   Params.WindowClassStyle = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
-  Params.WinClassName = ClassName();
+  // WinClassName stays empty here: the frame of a control without a window
+  // is asked of CreateParams on every paint, and the class name is costly.
 }
 
 // The parameters the window was made with; without a window, those it
@@ -270,6 +271,7 @@ void TWinControl::CreateWnd() {
   EnsureQtApplication();
   SetControlState(ControlState() + TControlState{csCreating});
   CreateParams(impl_->params);
+  if (impl_->params.WinClassName.empty()) impl_->params.WinClassName = ClassName();
   QWidget* parentWidget = Parent() ? Parent()->impl_->widget.get() : nullptr;
   impl_->widget = std::make_unique<THostWidget>(this, parentWidget);
   THostWidget* w = impl_->widget.get();
