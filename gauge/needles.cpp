@@ -5,6 +5,7 @@
 
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/orbimeter.h"
+#include "gauge/store.h"
 
 namespace {
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
@@ -34,22 +35,16 @@ void TNeedleCenter::RequestRepaint() {
 }
 
 void TNeedleCenter::SetColor(TColor Value) {
-  if (Value == FColor) return;
-  FColor = Value;
-  RequestRepaint();
+  if (StoreChanged(FColor, Value)) RequestRepaint();
 }
 
 void TNeedleCenter::SetRadius(std::int32_t Value) {
   Value = std::clamp(Value, 0, kInt32Max);
-  if (Value == FRadius) return;
-  FRadius = Value;
-  RequestRepaint();
+  if (StoreChanged(FRadius, Value)) RequestRepaint();
 }
 
 void TNeedleCenter::SetVisible(bool Value) {
-  if (Value == FVisible) return;
-  FVisible = Value;
-  RequestRepaint();
+  if (StoreChanged(FVisible, Value)) RequestRepaint();
 }
 
 // ---- TNeedle ----
@@ -81,17 +76,13 @@ void TNeedle::AssignTo(TPersistent* Dest) {
 }
 
 void TNeedle::SetAdjustLength(std::int32_t Value) {
-  if (Value == FAdjustLength) return;
-  FAdjustLength = Value;
-  Changed(false);
+  if (StoreChanged(FAdjustLength, Value)) Changed(false);
 }
 
 void TNeedle::SetCenter(TNeedleCenter* Value) { FCenter->Assign(Value); }
 
 void TNeedle::SetColor(TColor Value) {
-  if (Value == FColor) return;
-  FColor = Value;
-  Changed(false);
+  if (StoreChanged(FColor, Value)) Changed(false);
 }
 
 void TNeedle::SetPosition(long double Value) {
@@ -102,22 +93,16 @@ void TNeedle::SetPosition(long double Value) {
 }
 
 void TNeedle::SetShape(TNeedleShape Value) {
-  if (Value == FShape) return;
-  FShape = Value;
-  Changed(false);
+  if (StoreChanged(FShape, Value)) Changed(false);
 }
 
 void TNeedle::SetVisible(bool Value) {
-  if (Value == FVisible) return;
-  FVisible = Value;
-  Changed(false);
+  if (StoreChanged(FVisible, Value)) Changed(false);
 }
 
 void TNeedle::SetWidth(std::int32_t Value) {
   Value = std::clamp(Value, 1, kInt32Max);
-  if (Value == FWidth) return;
-  FWidth = Value;
-  Changed(false);
+  if (StoreChanged(FWidth, Value)) Changed(false);
 }
 
 std::int32_t TNeedle::FindZone() const {

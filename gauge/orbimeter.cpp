@@ -1,4 +1,5 @@
 #include "gauge/orbimeter.h"
+#include "gauge/store.h"
 
 TCustomOrbimeter::TCustomOrbimeter(TComponent* AOwner) : TCustomControl(AOwner) {
   SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls, csReplicatable});
@@ -72,15 +73,11 @@ void TCustomOrbimeter::SetPosition(long double Value) {
 }
 
 void TCustomOrbimeter::SetBevelHighLightColor(TColor Value) {
-  if (Value == FBevelHighLightColor) return;
-  FBevelHighLightColor = Value;
-  Invalidate();  // the bevels are drawn on every paint, not cached
+  if (StoreChanged(FBevelHighLightColor, Value)) Invalidate();  // the bevels are drawn on every paint, not cached
 }
 
 void TCustomOrbimeter::SetBevelShadowColor(TColor Value) {
-  if (Value == FBevelShadowColor) return;
-  FBevelShadowColor = Value;
-  Invalidate();
+  if (StoreChanged(FBevelShadowColor, Value)) Invalidate();
 }
 
 // The frames decide the room left for the dial and for child controls.
@@ -90,45 +87,31 @@ void TCustomOrbimeter::FrameChanged() {
 }
 
 void TCustomOrbimeter::SetBevelInner(TBevelCut Value) {
-  if (Value == FBevelInner) return;
-  FBevelInner = Value;
-  FrameChanged();
+  if (StoreChanged(FBevelInner, Value)) FrameChanged();
 }
 
 void TCustomOrbimeter::SetBevelOuter(TBevelCut Value) {
-  if (Value == FBevelOuter) return;
-  FBevelOuter = Value;
-  FrameChanged();
+  if (StoreChanged(FBevelOuter, Value)) FrameChanged();
 }
 
 void TCustomOrbimeter::SetBevelWidth(std::int32_t Value) {
-  if (Value == FBevelWidth) return;
-  FBevelWidth = Value;
-  FrameChanged();
+  if (StoreChanged(FBevelWidth, Value)) FrameChanged();
 }
 
 void TCustomOrbimeter::SetBorderWidth(std::int32_t Value) {
-  if (Value == FBorderWidth) return;
-  FBorderWidth = Value;
-  FrameChanged();
+  if (StoreChanged(FBorderWidth, Value)) FrameChanged();
 }
 
 void TCustomOrbimeter::SetBorderStyle(TBorderStyle Value) {
-  if (Value == FBorderStyle) return;
-  FBorderStyle = Value;
-  RecreateWnd();  // CreateParams applies the new border
+  if (StoreChanged(FBorderStyle, Value)) RecreateWnd();  // CreateParams applies the new border
 }
 
 void TCustomOrbimeter::SetCaptionLayout(TCaptionLayout Value) {
-  if (Value == FCaptionLayout) return;
-  FCaptionLayout = Value;
-  InvalidateScale();
+  if (StoreChanged(FCaptionLayout, Value)) InvalidateScale();
 }
 
 void TCustomOrbimeter::SetUseGDIPlus(bool Value) {
-  if (Value == FUseGDIPlus) return;
-  FUseGDIPlus = Value;
-  InvalidateScale();
+  if (StoreChanged(FUseGDIPlus, Value)) InvalidateScale();
 }
 
 void TCustomOrbimeter::SetNeedles(TNeedles* Value) { FNeedles->Assign(Value); }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "gauge/orbimeter.h"
+#include "gauge/store.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/picture.h"
 
@@ -115,61 +116,43 @@ void TScale::SetAlign(TScaleAlignment Value) {
 
 void TScale::SetAngle(std::int32_t Value) {
   Value = std::clamp(Value, 3, MaxAngleFor(FAlign));
-  if (Value == FAngle) return;
-  FAngle = Value;
-  Changed();
+  if (StoreChanged(FAngle, Value)) Changed();
 }
 
 void TScale::SetAngleOffset(std::int32_t Value) {
   Value = std::clamp(Value, -360, 360);
-  if (Value == FAngleOffset) return;
-  FAngleOffset = Value;
-  Changed();
+  if (StoreChanged(FAngleOffset, Value)) Changed();
 }
 
 void TScale::SetColor(TColor Value) {
-  if (Value == FColor) return;
-  FColor = Value;
-  Changed();
+  if (StoreChanged(FColor, Value)) Changed();
 }
 
 void TScale::SetDecimals(std::int32_t Value) {
   Value = std::clamp(Value, 0, 9);
-  if (Value == FDecimals) return;
-  FDecimals = Value;
-  Changed();
+  if (StoreChanged(FDecimals, Value)) Changed();
 }
 
 void TScale::SetDirection(TScaleDirection Value) {
-  if (Value == FDirection) return;
-  FDirection = Value;
-  Changed();
+  if (StoreChanged(FDirection, Value)) Changed();
 }
 
 void TScale::SetMargin(std::int32_t Value) {
   Value = std::clamp(Value, 0, kInt32Max);
-  if (Value == FMargin) return;
-  FMargin = Value;
-  Changed();
+  if (StoreChanged(FMargin, Value)) Changed();
 }
 
 void TScale::SetWidth(std::int32_t Value) {
   Value = std::clamp(Value, 1, kInt32Max);
-  if (Value == FWidth) return;
-  FWidth = Value;
-  Changed();
+  if (StoreChanged(FWidth, Value)) Changed();
 }
 
 void TScale::SetTicksOffset(std::int32_t Value) {
-  if (Value == FTicksOffset) return;
-  FTicksOffset = Value;
-  Changed();
+  if (StoreChanged(FTicksOffset, Value)) Changed();
 }
 
 void TScale::SetVisible(bool Value) {
-  if (Value == FVisible) return;
-  FVisible = Value;
-  Changed();
+  if (StoreChanged(FVisible, Value)) Changed();
 }
 
 // Each bound is held against the current value of the other, so the order in
@@ -190,8 +173,7 @@ void TScale::SetMin(long double Value) {
 }
 
 void TScale::SetOptions(TScaleOptions Value) {
-  if (Value == FOptions) return;
-  FOptions = Value;
+  if (!StoreChanged(FOptions, Value)) return;
   PictureChanged(this);
   UpdateNeedleZones();
 }

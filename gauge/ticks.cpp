@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "gauge/scale.h"
+#include "gauge/store.h"
 
 TTicks::TTicks(TCustomOrbimeter* Gauge, TScale* Scale) : FGauge(Gauge), FScale(Scale) {}
 
@@ -29,34 +30,24 @@ void TTicks::Changed() {
 }
 
 void TTicks::SetColor(TColor Value) {
-  if (Value == FColor) return;
-  FColor = Value;
-  Changed();
+  if (StoreChanged(FColor, Value)) Changed();
 }
 
 void TTicks::SetCount(std::int32_t Value) {
   Value = std::max(Value, 1);
-  if (Value == FCount) return;
-  FCount = Value;
-  Changed();
+  if (StoreChanged(FCount, Value)) Changed();
 }
 
 void TTicks::SetLength(std::int32_t Value) {
   Value = std::max(Value, 0);
-  if (Value == FLength) return;
-  FLength = Value;
-  Changed();
+  if (StoreChanged(FLength, Value)) Changed();
 }
 
 void TTicks::SetShape(TTickShape Value) {
-  if (Value == FShape) return;
-  FShape = Value;
-  Changed();
+  if (StoreChanged(FShape, Value)) Changed();
 }
 
 void TTicks::SetWidth(std::int32_t Value) {
   Value = std::max(Value, 1);
-  if (Value == FWidth) return;
-  FWidth = Value;
-  Changed();
+  if (StoreChanged(FWidth, Value)) Changed();
 }

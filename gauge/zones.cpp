@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gauge/orbimeter.h"
+#include "gauge/store.h"
 
 // ---- TZone ----
 
@@ -28,15 +29,11 @@ void TZone::AssignTo(TPersistent* Dest) {
 }
 
 void TZone::SetColor(TColor Value) {
-  if (Value == FColor) return;
-  FColor = Value;
-  Changed(false);
+  if (StoreChanged(FColor, Value)) Changed(false);
 }
 
 void TZone::SetVisible(bool Value) {
-  if (Value == FVisible) return;
-  FVisible = Value;
-  Changed(false);
+  if (StoreChanged(FVisible, Value)) Changed(false);
 }
 
 void TZone::SetPosition(long double Value) {

@@ -1,0 +1,10 @@
+#pragma once
+// The middle of every setter: compare with the stored value, store on a
+// difference, and say whether there was one (the caller then notifies).
+
+template <typename T>
+bool StoreChanged(T& Field, const T& Value) {
+  if (Field == Value) return false;
+  Field = Value;
+  return true;
+}
