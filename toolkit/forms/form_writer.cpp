@@ -104,7 +104,7 @@ void TFormWriter::WriteProp(TPersistent& object, const TPropInfo& prop, const st
       const long double value = prop.GetFloat(object);
       if (value == 0) return;
       if (!prop.AlwaysStored && prop.FloatDefault && value == *prop.FloatDefault) return;
-      Line(indent, name + " = " + forms_text::FloatToText(value));
+      Line(indent, name + " = " + forms_text::FloatToText(value, prop.FloatBits));
       return;
     }
     case TPropKind::String: {

@@ -109,6 +109,7 @@ struct TPropInfo {
 
   std::optional<std::int64_t> OrdDefault;      // ordinal kinds; none: always stored
   std::optional<long double> FloatDefault;     // none: always stored (zero never)
+  int FloatBits = 80;                          // 80, 64 or 32: the digits written
   std::string StringDefault;
 
   std::function<std::int64_t(TPersistent&)> GetOrd;
@@ -313,6 +314,7 @@ class TClassDecl {
     static_assert(std::is_floating_point_v<V>, "Float takes a floating-point getter");
     TPropInfo& p = Add(std::move(name), TPropKind::Float);
     p.FloatDefault = def;
+    p.FloatBits = std::is_same_v<V, float> ? 32 : std::is_same_v<V, double> ? 64 : 80;
     p.GetFloat = [get](TPersistent& o) -> long double { return std::invoke(get, Self(o)); };
     p.SetFloat = [set](TPersistent& o, long double v) { std::invoke(set, Self(o), published_detail::FromFloat<V>(v)); };
     return *this;

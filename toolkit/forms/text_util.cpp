@@ -29,12 +29,15 @@ bool SameText(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string FloatToText(long double value) {
+std::string FloatToText(long double value, int Bits) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
   // Shortest round-trip digits in scientific form: [-]d[.ddd]e±x.
   char buffer[128];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+  const auto fmt = std::chars_format::scientific;
+  const auto result = Bits == 32   ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value), fmt)
+                      : Bits == 64 ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), fmt)
+                                   : std::to_chars(buffer, buffer + sizeof buffer, value, fmt);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = text.find('e');
   std::string_view mantissa = text.substr(0, e);

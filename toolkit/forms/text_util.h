@@ -14,7 +14,8 @@ bool SameText(std::string_view a, std::string_view b);
 // The shortest digits that read back as exactly the same long double, always
 // with a '.', fixed for decimal exponents -5..17 ("8.0", "0.001"), else
 // scientific ("1.5E20", "4.0E-4951"). NAN, INF and -INF for the others.
-std::string FloatToText(long double value);
+// Bits 64 or 32: the value is a double or a float, and gets its digits.
+std::string FloatToText(long double value, int Bits = 80);
 // Digits, an optional '.' and fraction, an optional exponent, with an
 // optional sign; independent of the locale. False for other text and for a
 // value beyond the range of long double (a tiny one becomes a denormal or 0).

@@ -130,6 +130,9 @@ TEST_F(FormWriter, FloatsAreShortestExactTextWithAPoint) {
     const std::string body = GaugeBody();
     EXPECT_NE(body.find(std::string("Ratio = ") + c.text + "\n"), std::string::npos) << c.text << "\n" << body;
   }
+  // A double property gets the digits of a double, not of its long double.
+  gauge->SetScale(0.1);
+  EXPECT_NE(GaugeBody().find("Scale = 0.1\n"), std::string::npos);
 }
 
 TEST_F(FormWriter, SplitsLongStringsIntoJoinedPieces) {
