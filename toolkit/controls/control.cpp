@@ -1,15 +1,9 @@
 #include <algorithm>
-#include <limits>
 
-#include "toolkit/controls/controls.h"
+#include "toolkit/controls/controls_qt.h"
 #include "toolkit/core/exceptions.h"
 
 namespace {
-
-std::int32_t Saturate(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
 
 TShiftState ShiftFromKeys(std::intptr_t keys) {
   TShiftState s;
@@ -157,11 +151,11 @@ void TControl::BoundsChanged() {
 }
 
 TRect TControl::BoundsRect() const {
-  return {left_, top_, Saturate(std::int64_t{left_} + width_), Saturate(std::int64_t{top_} + height_)};
+  return {left_, top_, SaturateInt32(std::int64_t{left_} + width_), SaturateInt32(std::int64_t{top_} + height_)};
 }
 
 void TControl::SetBoundsRect(const TRect& R) {
-  SetBounds(R.Left, R.Top, Saturate(R.Width()), Saturate(R.Height()));
+  SetBounds(R.Left, R.Top, SaturateInt32(R.Width()), SaturateInt32(R.Height()));
 }
 
 TRect TControl::ClientRect() const { return {0, 0, width_, height_}; }

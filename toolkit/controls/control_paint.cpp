@@ -2,7 +2,6 @@
 // PaintTo, and the canvases of custom and graphic controls.
 #include <QPainter>
 #include <algorithm>
-#include <limits>
 
 #include "toolkit/controls/controls_qt.h"
 
@@ -11,11 +10,6 @@ namespace {
 // Above this many pixels a client area is painted only where it shows: a
 // control may be far larger than any image can be.
 constexpr std::int64_t kMaxBufferPixels = std::int64_t{1} << 25;
-
-std::int32_t Saturate(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
 
 QRgb ToQRgb(TColor color) {
   const std::uint32_t rgb = ColorToRGB(color);
@@ -81,7 +75,7 @@ void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, cons
     if (!image.isNull()) {
       image.fill(ToQRgb(c->Color()));
       TDeviceContext clientDC(&image);
-      clientDC.SetOrigin({Saturate(part.Left - clientArea.Left), Saturate(part.Top - clientArea.Top)});
+      clientDC.SetOrigin({SaturateInt32(part.Left - clientArea.Left), SaturateInt32(part.Top - clientArea.Top)});
       TWinControlAccess::RenderClient(c, clientDC);
     }
   }
@@ -185,7 +179,7 @@ void TWinControl::EraseBackground(TMessage& Message) {
     TPoint org;
     GetWindowOrgEx(dc, &org);
     const std::int64_t frame = TWinControlAccess::NonClient(this);
-    SetWindowOrgEx(dc, Saturate(std::int64_t{org.X} + Left() + frame), Saturate(std::int64_t{org.Y} + Top() + frame),
+    SetWindowOrgEx(dc, SaturateInt32(std::int64_t{org.X} + Left() + frame), SaturateInt32(std::int64_t{org.Y} + Top() + frame),
                    nullptr);
     Parent()->Perform(WM_ERASEBKGND, Message.WParam, Message.WParam);
     SetWindowOrgEx(dc, org.X, org.Y, nullptr);
@@ -202,7 +196,7 @@ void TWinControl::PaintControls(HDC DC) {
     if (!c->Visible() || dynamic_cast<TWinControl*>(c)) continue;
     TPoint org;
     GetWindowOrgEx(DC, &org);
-    SetWindowOrgEx(DC, Saturate(std::int64_t{org.X} - c->Left()), Saturate(std::int64_t{org.Y} - c->Top()), nullptr);
+    SetWindowOrgEx(DC, SaturateInt32(std::int64_t{org.X} - c->Left()), SaturateInt32(std::int64_t{org.Y} - c->Top()), nullptr);
     c->Perform(WM_PAINT, reinterpret_cast<std::intptr_t>(DC), 0);
     SetWindowOrgEx(DC, org.X, org.Y, nullptr);
   }

@@ -266,6 +266,8 @@ class TWinControl : public TControl {
 
   void Invalidate() override;
   void Repaint() override;
+  // Aligns the children once the form reader has set every property.
+  void Loaded() override;
   // Whether an Invalidate has not been followed by a paint yet.
   bool PaintPending() const;
 
@@ -284,7 +286,6 @@ class TWinControl : public TControl {
   virtual void PaintWindow(HDC DC);
   // Paints the visible graphic children into DC, each at its position.
   void PaintControls(HDC DC);
-  void Loaded() override;
   void BoundsChanged() override;
 
  private:

@@ -2,6 +2,8 @@
 // Inside the toolkit only: the Qt widget that is a windowed control's window,
 // and the parts of TWinControl that need Qt.
 #include <QImage>
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include <QWidget>
@@ -10,6 +12,11 @@
 #include "toolkit/graphics/dc_qt.h"
 
 class QPainter;
+
+// A 64-bit coordinate brought into the 32-bit range.
+inline std::int32_t SaturateInt32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
 
 // Creates the QApplication on first use when the program has none yet.
 void EnsureQtApplication();

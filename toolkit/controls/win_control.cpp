@@ -1,17 +1,11 @@
 // TWinControl: child controls, alignment, the window and its parameters.
 #include <algorithm>
-#include <limits>
 
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/list_error.h"
 
 namespace {
-
-std::int32_t ClampToInt32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
 
 // Keys that order the controls of one alignment: the one nearest the edge
 // it clings to goes first.
@@ -107,8 +101,8 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
   SetControlState(ControlState() + TControlState{csAligning});
   // 64 bits: sizes of children may add up past the 32-bit range.
   std::int64_t left = Rect.Left, top = Rect.Top, right = Rect.Right, bottom = Rect.Bottom;
-  auto width = [&] { return ClampToInt32(std::max<std::int64_t>(right - left, 0)); };
-  auto height = [&] { return ClampToInt32(std::max<std::int64_t>(bottom - top, 0)); };
+  auto width = [&] { return SaturateInt32(std::max<std::int64_t>(right - left, 0)); };
+  auto height = [&] { return SaturateInt32(std::max<std::int64_t>(bottom - top, 0)); };
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
     std::vector<TControl*> list;
     for (TControl* c : controls_)
@@ -117,14 +111,14 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
                      [align](TControl* a, TControl* b) { return AlignOrder(a, align) < AlignOrder(b, align); });
     for (TControl* c : list) {
       if (c->Parent() != this) continue;  // removed by a handler meanwhile
-      const std::int32_t l = ClampToInt32(left), t = ClampToInt32(top);
+      const std::int32_t l = SaturateInt32(left), t = SaturateInt32(top);
       switch (align) {
         case alTop:
           c->SetBounds(l, t, width(), c->Height());
           top += c->Height();
           break;
         case alBottom:
-          c->SetBounds(l, ClampToInt32(bottom - c->Height()), width(), c->Height());
+          c->SetBounds(l, SaturateInt32(bottom - c->Height()), width(), c->Height());
           bottom -= c->Height();
           break;
         case alLeft:
@@ -132,14 +126,14 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
           left += c->Width();
           break;
         case alRight:
-          c->SetBounds(ClampToInt32(right - c->Width()), t, c->Width(), height());
+          c->SetBounds(SaturateInt32(right - c->Width()), t, c->Width(), height());
           right -= c->Width();
           break;
         default: c->SetBounds(l, t, width(), height()); break;
       }
     }
   }
-  Rect = {ClampToInt32(left), ClampToInt32(top), ClampToInt32(right), ClampToInt32(bottom)};
+  Rect = {SaturateInt32(left), SaturateInt32(top), SaturateInt32(right), SaturateInt32(bottom)};
   SetControlState(ControlState() - TControlState{csAligning});
 }
 
