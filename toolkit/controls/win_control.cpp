@@ -51,6 +51,8 @@ void TWinControl::InsertControl(TControl* AControl) {
   AControl->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
   if (auto* win = dynamic_cast<TWinControl*>(AControl)) {
     win->Perform(CM_PARENTCTL3DCHANGED, 0, 0);
+    // A window of its own (a top-level one) gives way to a child window.
+    win->DestroyHandle();
     if (HandleAllocated()) win->CreateHandle();
   }
   if (AControl->Align() != alNone) Realign();

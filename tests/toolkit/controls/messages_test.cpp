@@ -323,10 +323,13 @@ TEST_F(ControlsTest, ParentsAndChildrenOutliveEachOtherSafely) {
   {
     TProbe parent(nullptr, nullptr);
     parent.SetBounds(0, 0, 50, 50);
-    child->SetParent(&parent);
     other->SetParent(&parent);
     parent.Show();
+    child->Show();  // a window of its own first
     ProcessEvents();
+    child->SetParent(&parent);
+    ASSERT_TRUE(child->HandleAllocated());
+    EXPECT_EQ(WidgetOf(child.get())->parentWidget(), WidgetOf(&parent));
     EXPECT_THROW(parent.SetParent(child.get()), EInvalidOperation);
     EXPECT_THROW(parent.SetParent(&parent), EInvalidOperation);
     other.reset();
