@@ -1,0 +1,112 @@
+// The application object: the program's forms, the event loop, and the
+// standard error box for exceptions that escape event handlers.
+#include <QApplication>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "toolkit/controls/dialogs.h"
+#include "toolkit/controls/forms.h"
+#include "toolkit/controls/forms_qt.h"
+
+struct TApplication::TQtApp {
+  std::unique_ptr<QApplication> app;  // only when this object made it
+};
+
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), qt_(std::make_unique<TQtApp>()) {
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char name[] = "orbimeter";
+    static char* argv[] = {name, nullptr};
+    qt_->app = std::make_unique<QApplication>(argc, argv);
+  }
+  title_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+  if (title_.empty()) title_ = QCoreApplication::applicationName().toStdString();
+}
+
+TApplication::~TApplication() {
+  Destroying();
+  // The forms' windows go while Qt is still there.
+  DestroyComponents();
+}
+
+TApplication& TApplication::Instance() {
+  static TApplication application(nullptr);
+  return application;
+}
+
+void TApplication::AddForm(TComponent* component) {
+  auto* form = dynamic_cast<TForm*>(component);
+  if (!form) return;
+  form->AfterConstruction();
+  if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == mainForm_) mainForm_ = nullptr;
+}
+
+void TApplication::Run() {
+  if (terminated_) return;
+  if (mainForm_) mainForm_->Show();
+  if (terminated_) return;
+  TLoop loop;
+  PushLoop(&loop);
+  struct TEnd {
+    TApplication* app;
+    TLoop* loop;
+    ~TEnd() { app->PopLoop(loop); }
+  } end{this, &loop};
+  loop.loop.exec();
+}
+
+// Every loop ends, modal ones included (their forms answer mrCancel).
+void TApplication::Terminate() {
+  terminated_ = true;
+  for (TLoop* loop : loops_) loop->loop.quit();
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void TApplication::PushLoop(TLoop* loop) { loops_.push_back(loop); }
+
+void TApplication::PopLoop(TLoop* loop) { std::erase(loops_, loop); }
+
+void TApplication::HandleException(TObject* Sender) noexcept {
+  const std::exception_ptr error = std::current_exception();
+  if (!error) return;
+  auto report = [&](const std::exception& e) {
+    if (OnException) OnException(Sender, e);
+    else ShowException(e);
+  };
+  try {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      report(e);
+    } catch (...) {
+      report(Exception("Unknown exception"));
+    }
+  } catch (...) {
+    // OnException or the box failed in turn; the program goes on regardless.
+  }
+}
+
+void TApplication::ShowException(const std::exception& E) {
+  MessageBox(WithFullStop(E.what()), title_, MB_OK | MB_ICONSTOP);
+}
+
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption, std::uint32_t Flags) {
+  return ::MessageBox(Text, Caption.empty() ? title_ : Caption, Flags);
+}
+
+std::string WithFullStop(const std::string& Message) {
+  if (Message.empty() || Message.back() == '.') return Message;
+  return Message + '.';
+}
+
+TForm* GetParentForm(TControl* Control) {
+  for (TControl* c = Control; c; c = c->Parent())
+    if (auto* form = dynamic_cast<TForm*>(c)) return form;
+  return nullptr;
+}

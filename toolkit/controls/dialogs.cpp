@@ -1,0 +1,60 @@
+#include "toolkit/controls/dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "toolkit/controls/controls_qt.h"
+
+namespace {
+
+QMessageBox::Icon IconOf(std::uint32_t flags) {
+  switch (flags & 0xF0) {
+    case MB_ICONERROR: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONWARNING: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+// The buttons, and the one that Esc and the window's close button answer.
+QMessageBox::StandardButtons ButtonsOf(std::uint32_t flags, QMessageBox::StandardButton& escape) {
+  switch (flags & 0x0F) {
+    case MB_OKCANCEL: escape = QMessageBox::Cancel; return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL: escape = QMessageBox::Cancel; return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MB_YESNO: escape = QMessageBox::No; return QMessageBox::Yes | QMessageBox::No;
+    default: escape = QMessageBox::Ok; return QMessageBox::Ok;
+  }
+}
+
+int AnswerOf(int button) {
+  switch (button) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    default: return IDCANCEL;
+  }
+}
+
+// Texts written for the classic platform break lines with "\r" or "\r\n".
+QString LineBreaks(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}
+
+}  // namespace
+
+int MessageBox(const std::string& Text, const std::string& Caption, std::uint32_t Flags) {
+  EnsureQtApplication();
+  QMessageBox::StandardButton escape = QMessageBox::Ok;
+  const QMessageBox::StandardButtons buttons = ButtonsOf(Flags, escape);
+  QMessageBox box(IconOf(Flags), QString::fromStdString(Caption), LineBreaks(Text), buttons,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setEscapeButton(escape);
+  const int answer = box.exec();
+  // exec answers the escape button's role for Esc; a closed box answers it too.
+  return AnswerOf(answer);
+}

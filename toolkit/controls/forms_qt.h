@@ -1,0 +1,10 @@
+#pragma once
+// Inside the toolkit only: the event loops that the application and modal
+// forms run.
+#include <QEventLoop>
+
+#include "toolkit/controls/forms.h"
+
+struct TApplication::TLoop {
+  QEventLoop loop;
+};
