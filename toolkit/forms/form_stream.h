@@ -42,10 +42,12 @@ std::unique_ptr<TComponent> ReadComponentFromText(std::string_view Text, const T
 // The same with the root owned by Owner, which must not be null. On error
 // the new root is taken from Owner again and destroyed.
 TComponent* ReadComponentFromText(std::string_view Text, TComponent* Owner, const TReadLimits& Limits = {});
-// Reads into an existing Root, as a form's constructor reads its own stored
-// layout: the file's root class must be Root's class or a registered
-// ancestor of it. On error the components created are destroyed and the
-// members bound to them cleared; properties already set on Root stay set.
+// Reads into an existing Root, as a form reads its own stored layout: the
+// file's root class must be Root's class or a registered ancestor of it.
+// Call it from the most derived constructor (or later): before that, Root's
+// dynamic class is a base class, whose handlers and members are not the
+// form's. On error the components created are destroyed and the members
+// bound to them cleared; properties already set on Root stay set.
 void ReadComponentResource(TComponent* Root, std::string_view Text, const TReadLimits& Limits = {});
 
 // Root and its children as text. A class that is not registered, or a value
