@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/forms.h"
 #include "toolkit/core/exceptions.h"
 
 namespace {
@@ -128,8 +129,10 @@ void THostWidget::FollowCursor() {
 
 void THostWidget::paintEvent(QPaintEvent* e) {
   if (!control_) return;
-  QPainter painter(this);
-  if (TWinControlAccess::PaintWindowOnto(control_, painter, e->rect())) CountCopy();
+  DispatchEvent(control_, [&] {
+    QPainter painter(this);
+    if (TWinControlAccess::PaintWindowOnto(control_, painter, e->rect())) CountCopy();
+  });
 }
 
 // Only a top-level window is moved or sized by someone else (the user,
@@ -146,20 +149,22 @@ void THostWidget::TakeUserGeometry() {
 }
 
 void THostWidget::resizeEvent(QResizeEvent* e) {
-  if (e->spontaneous()) TakeUserGeometry();
+  if (e->spontaneous()) DispatchEvent(control_, [this] { TakeUserGeometry(); });
 }
 
 void THostWidget::moveEvent(QMoveEvent* e) {
-  if (e->spontaneous()) TakeUserGeometry();
+  if (e->spontaneous()) DispatchEvent(control_, [this] { TakeUserGeometry(); });
 }
 
 void THostWidget::enterEvent(QEnterEvent*) {
-  if (control_) control_->Perform(CM_MOUSEENTER, 0, 0);
+  if (control_) DispatchEvent(control_, [this] { control_->Perform(CM_MOUSEENTER, 0, 0); });
 }
 
 void THostWidget::leaveEvent(QEvent*) {
-  SetHover(nullptr);
-  if (control_) control_->Perform(CM_MOUSELEAVE, 0, 0);
+  DispatchEvent(control_, [this] {
+    SetHover(nullptr);
+    if (control_) control_->Perform(CM_MOUSELEAVE, 0, 0);
+  });
 }
 
 // The graphic child under a client point, topmost first; else the control.
@@ -202,13 +207,14 @@ void THostWidget::SendMouse(QMouseEvent* e, bool press, bool dbl) {
   target->Perform(msg, KeysOf(e), MakeMouseLParam(local.x(), local.y()));
 }
 
-void THostWidget::mousePressEvent(QMouseEvent* e) { SendMouse(e, true, false); }
-void THostWidget::mouseReleaseEvent(QMouseEvent* e) { SendMouse(e, false, false); }
-void THostWidget::mouseDoubleClickEvent(QMouseEvent* e) { SendMouse(e, true, true); }
-void THostWidget::mouseMoveEvent(QMouseEvent* e) { SendMouse(e, false, false); }
+// What a handler throws goes to the application, never back into Qt.
+void THostWidget::mousePressEvent(QMouseEvent* e) { DispatchEvent(control_, [=, this] { SendMouse(e, true, false); }); }
+void THostWidget::mouseReleaseEvent(QMouseEvent* e) { DispatchEvent(control_, [=, this] { SendMouse(e, false, false); }); }
+void THostWidget::mouseDoubleClickEvent(QMouseEvent* e) { DispatchEvent(control_, [=, this] { SendMouse(e, true, true); }); }
+void THostWidget::mouseMoveEvent(QMouseEvent* e) { DispatchEvent(control_, [=, this] { SendMouse(e, false, false); }); }
 
 void THostWidget::closeEvent(QCloseEvent* e) {
-  if (control_ && !parentWidget()) control_->Hide();
+  if (control_ && !parentWidget()) DispatchEvent(control_, [this] { control_->Hide(); });
   e->accept();
 }
 
