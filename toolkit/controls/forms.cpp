@@ -72,7 +72,7 @@ struct TFormPrivate final : QObject {
   }
 
   TForm* form;
-  QEventLoop* modalLoop = nullptr;  // inside ShowModal
+  TApplication::TLoop* modalLoop = nullptr;  // inside ShowModal
 };
 
 
@@ -228,12 +228,12 @@ void TForm::Showing() {
 void TForm::Hidden() {
   if (!modal_) return;
   if (modalResult_ == mrNone) modalResult_ = mrCancel;
-  if (impl_->modalLoop) impl_->modalLoop->quit();
+  if (impl_->modalLoop) impl_->modalLoop->loop.quit();
 }
 
 void TForm::SetModalResult(TModalResult value) {
   modalResult_ = value;
-  if (modal_ && value != mrNone && impl_->modalLoop) impl_->modalLoop->quit();
+  if (modal_ && value != mrNone && impl_->modalLoop) impl_->modalLoop->loop.quit();
 }
 
 void TForm::Close() {
@@ -255,20 +255,23 @@ TModalResult TForm::ShowModal() {
   modal_ = true;
   TApplication::TLoop loop;
   application_->PushLoop(&loop);
-  impl_->modalLoop = &loop.loop;
-  struct TEnd {
-    TForm* form;
-    TApplication::TLoop* loop;
-    ~TEnd() {
-      form->impl_->modalLoop = nullptr;
-      form->application_->PopLoop(loop);
-      form->Hide();
-      form->modal_ = false;
-      if (QWidget* w = WidgetOf(form)) w->setWindowModality(Qt::NonModal);
-      if (form->modalResult_ == mrNone) form->modalResult_ = mrCancel;
-    }
-  } end{this, &loop};
-  Show();
-  if (modalResult_ == mrNone && Visible() && !application_->Terminated()) loop.loop.exec();
+  impl_->modalLoop = &loop;
+  try {
+    Show();
+    if (modalResult_ == mrNone && Visible() && !application_->Terminated()) loop.loop.exec();
+  } catch (...) {
+    EndModal();
+    throw;
+  }
+  EndModal();
   return modalResult_;
+}
+
+void TForm::EndModal() {
+  application_->PopLoop(impl_->modalLoop);
+  impl_->modalLoop = nullptr;
+  Hide();
+  modal_ = false;
+  if (QWidget* w = WidgetOf(this)) w->setWindowModality(Qt::NonModal);
+  if (modalResult_ == mrNone) modalResult_ = mrCancel;
 }

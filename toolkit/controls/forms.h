@@ -92,6 +92,7 @@ class TForm : public TWinControl {
   void Showing();
   void Hidden();
   void PlaceOnScreen();
+  void EndModal();
   void ApplyWindowKind();
   void FocusActiveControl();
 
@@ -158,12 +159,14 @@ class TApplication : public TComponent {
   // The one application of the program, made on first use.
   static TApplication& Instance();
 
+  // A running event loop; opaque outside the toolkit.
+  struct TLoop;
+
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   friend class TForm;
-  struct TLoop;
   void AddForm(TComponent* component);
   void PushLoop(TLoop* loop);
   void PopLoop(TLoop* loop);

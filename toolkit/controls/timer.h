@@ -21,6 +21,8 @@ class TTimer : public TComponent {
   void SetEnabled(bool value);
   // Whether ticks are being delivered now.
   bool Running() const;
+  // Starts the timer that properties read from a form describe.
+  void Loaded() override;
 
   TNotifyEvent OnTimer;
 
@@ -29,7 +31,6 @@ class TTimer : public TComponent {
   // HandleException; a tick that arrives while the previous one is still
   // in its handler (a modal box it opened) is dropped.
   virtual void Timer();
-  void Loaded() override;
 
  private:
   void Tick();
