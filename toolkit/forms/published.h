@@ -52,6 +52,7 @@
 // The registry is not thread-safe: classes register during static
 // initialisation or on the user-interface thread.
 #include <any>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <limits>
