@@ -142,6 +142,9 @@ void TPanel::Paint() {
     BevelColors(bevelInner_, Color(), top, bottom);
     Frame3D(canvas, r, top, bottom, bevelWidth_);
   }
+  // Bevels wider than the panel leave no face (and an inside-out rectangle,
+  // which FillRect would take the right way round).
+  if (r.IsEmpty()) return;
   if (!ParentBackground()) {
     canvas->Brush()->SetStyle(bsSolid);
     canvas->Brush()->SetColor(Color());
