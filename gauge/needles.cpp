@@ -145,11 +145,6 @@ void TNeedle::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, s
     RenderCanvas(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
 }
 
-// The needle's shape and knob are drawn by the needle rendering; until then
-// a needle leaves the scale image as it is.
-void TNeedle::RenderCanvas(TCanvas*, const TRect&, long double, std::int32_t, std::int32_t, std::int32_t) {}
-void TNeedle::RenderGdiPlus(TCanvas*, const TRect&, long double, std::int32_t, std::int32_t, std::int32_t) {}
-
 // ---- TNeedles ----
 
 TNeedles::TNeedles(TCustomOrbimeter* Gauge) : TCollection(TCollection::ItemClass<TNeedle>()), FGauge(Gauge) {}

@@ -4,7 +4,9 @@
 // in that image goes through Changed, which marks it stale and repaints.
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "gauge/scale_render.h"
 #include "gauge/scale_types.h"
 #include "gauge/ticks.h"
 #include "gauge/zones.h"
@@ -82,6 +84,14 @@ class TScale : public TPersistent {
   TZones* Zones() const { return FZones.get(); }
   void SetZones(TZones* Value);
 
+  // The background picture into the image, as the picture options place
+  // it. Change reports of the picture while it draws leave the image valid.
+  void DrawPicture(TCanvas* Canvas, const TRect& Rect);
+  // The gauge's caption in the gauge's font, placed by its CaptionLayout.
+  // Rect gives the image's size; the rest is the dial layout.
+  void DrawCaption(TCanvas* Canvas, const std::string& Text, const TRect& Rect, long double StartAngle,
+                   std::int32_t CenterX, std::int32_t CenterY, std::int32_t Radius);
+
   TCustomOrbimeter* Gauge() const { return FGauge; }
   // Read by the painting pipeline before Draw clears it.
   bool NeedsRedraw() const { return FNeedsRedraw; }
@@ -102,16 +112,15 @@ class TScale : public TPersistent {
   // Rendering of the stale image into FBuffer, sized to Rect (width, then
   // height), over the parent's background copied from Canvas when the gauge
   // shows it, or over the gauge's Color.
-  void Render(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
-              std::int32_t CenterY, std::int32_t Radius);
-  void RenderBackground(TCanvas* Image);
+  void Render(TCanvas* Canvas, const TRect& Rect, const TDialView& View);
   // The image through the canvas or through the anti-aliased service.
-  void RenderCanvas(TCanvas* Image, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
-                    std::int32_t Radius);
-  void RenderGdiPlus(TCanvas* Image, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
-                     std::int32_t Radius);
-  void RenderContent(TCanvas* Image, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
-                     std::int32_t Radius);
+  void RenderCanvas(TCanvas* Image, const TRect& Rect, const TDialView& View);
+  void RenderGdiPlus(TCanvas* Image, const TRect& Rect, const TDialView& View);
+  // Picture and caption (through the canvas on either path), then zones,
+  // ticks and labels through the back end.
+  void RenderContent(TCanvas* Image, const TRect& Rect, const TDialView& View, TScaleBackEnd& BackEnd);
+  TColor BackgroundColor() const;
+  bool ShowsParentBackground() const;
 
   TScaleAlignment FAlign = saCenter;
   std::int32_t FAngle = 270;

@@ -3,6 +3,7 @@
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/layout.h"
 #include "gauge/orbimeter.h"
+#include "gauge/scale_back_ends.h"
 #include "toolkit/core/exceptions.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/canvas.h"
@@ -12,7 +13,7 @@ void TScale::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, st
                   std::int32_t CenterY, std::int32_t Radius) {
   if (FNeedsRedraw && !Rect.IsEmpty()) {
     try {
-      Render(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
+      Render(Canvas, Rect, {StartAngle, CenterX, CenterY, Radius});
       FNeedsRedraw = false;
     } catch (const EOutOfResources&) {
       // An image too large to allocate: the old one stays and stays stale,
@@ -23,42 +24,42 @@ void TScale::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, st
   Canvas->Draw(Rect.Left, Rect.Top, FBuffer.get());
 }
 
-void TScale::Render(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
-                    std::int32_t CenterY, std::int32_t Radius) {
+TColor TScale::BackgroundColor() const { return FGauge ? FGauge->Color() : FColor; }
+
+bool TScale::ShowsParentBackground() const { return FGauge && FGauge->UsesParentBackground(); }
+
+void TScale::Render(TCanvas* Canvas, const TRect& Rect, const TDialView& View) {
   const bool gdiPlus = FGauge && FGauge->UseGDIPlus() && IsGDIPlusLoaded();
   FBuffer->SetPixelFormat(gdiPlus ? pf24bit : pfDevice);
   FBuffer->SetWidth(SaturateInt32(Rect.Width()));
   FBuffer->SetHeight(SaturateInt32(Rect.Height()));
   TCanvas* image = FBuffer->Canvas();
   // The pipeline has just painted the parent's background under the control.
-  if (FGauge && FGauge->UsesParentBackground())
+  if (ShowsParentBackground())
     BitBlt(image->Handle(), 0, 0, FBuffer->Width(), FBuffer->Height(), Canvas->Handle(), Rect.Left, Rect.Top,
            SRCCOPY);
-  if (gdiPlus) RenderGdiPlus(image, StartAngle, CenterX, CenterY, Radius);
-  else RenderCanvas(image, StartAngle, CenterX, CenterY, Radius);
+  if (gdiPlus) RenderGdiPlus(image, Rect, View);
+  else RenderCanvas(image, Rect, View);
 }
 
-void TScale::RenderBackground(TCanvas* Image) {
-  if (FGauge && FGauge->UsesParentBackground()) return;
-  Image->FillRect(::Rect(0, 0, FBuffer->Width(), FBuffer->Height()));
-}
-
-void TScale::RenderCanvas(TCanvas* Image, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
-                          std::int32_t Radius) {
-  Image->Brush()->SetColor(FGauge ? FGauge->Color() : FColor);
+void TScale::RenderCanvas(TCanvas* Image, const TRect& Rect, const TDialView& View) {
+  Image->Brush()->SetColor(BackgroundColor());
   Image->Brush()->SetStyle(bsSolid);
   Image->SetFont(FFont.get());
-  RenderBackground(Image);
-  RenderContent(Image, StartAngle, CenterX, CenterY, Radius);
+  if (!ShowsParentBackground()) Image->FillRect(::Rect(0, 0, FBuffer->Width(), FBuffer->Height()));
+  TCanvasScaleBackEnd backEnd(Image, View, FWidth, BackgroundColor(), FFont.get());
+  RenderContent(Image, Rect, View, backEnd);
 }
 
-// Until the anti-aliased back end draws the scale itself, it renders the same
-// image through the canvas: the solid background is the same either way.
-void TScale::RenderGdiPlus(TCanvas* Image, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
-                           std::int32_t Radius) {
-  RenderCanvas(Image, StartAngle, CenterX, CenterY, Radius);
+// The pen starts in the scale's Color but is recoloured before every use.
+void TScale::RenderGdiPlus(TCanvas* Image, const TRect& Rect, const TDialView& View) {
+  TGdiPlusScaleBackEnd backEnd(Image, View, BackgroundColor(), FColor, FWidth, *FFont);
+  if (!ShowsParentBackground()) backEnd.FillBackground(FBuffer->Width(), FBuffer->Height());
+  RenderContent(Image, Rect, View, backEnd);
 }
 
-// Picture, caption, zones, ticks and labels over the background. The scale
-// content drawing hooks in here; the image is the background alone until then.
-void TScale::RenderContent(TCanvas*, long double, std::int32_t, std::int32_t, std::int32_t) {}
+void TScale::RenderContent(TCanvas* Image, const TRect& Rect, const TDialView& View, TScaleBackEnd& BackEnd) {
+  DrawPicture(Image, Rect);
+  if (FGauge) DrawCaption(Image, FGauge->Caption(), Rect, View.StartAngle, View.CenterX, View.CenterY, View.Radius);
+  RenderScaleElements(*this, View, FBuffer->Width(), FBuffer->Height(), BackEnd);
+}

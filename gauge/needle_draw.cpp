@@ -1,0 +1,98 @@
+// A needle over the scale image: on the canvas a straight line or a
+// seven-point arrow and an outlined knob; through the anti-aliased service
+// one line with anchor caps, the knob filled and ringed unless the line's
+// round start already is the knob.
+#include <cmath>
+
+#include "drawing/DynamicGDIPlusOBJ.h"
+#include "gauge/geometry.h"
+#include "gauge/layout.h"
+#include "gauge/needle_geometry.h"
+#include "gauge/orbimeter.h"
+#include "toolkit/core/rounding.h"
+#include "toolkit/graphics/canvas.h"
+
+namespace {
+
+bool FitsInt32(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+
+struct TNeedleFrame {
+  std::int64_t Cx = 0, Cy = 0;  // the centre on the canvas
+  std::int64_t Length = 0;      // Radius + AdjustLength, not clamped
+  long double Angle = 0;        // degrees
+};
+
+TNeedleFrame FrameOf(const TNeedle& needle, const TRect& rect, long double startAngle, std::int32_t centerX,
+                     std::int32_t centerY, std::int32_t radius) {
+  const TScale* scale = needle.Gauge()->Scale();
+  return {std::int64_t{rect.Left} + centerX, std::int64_t{rect.Top} + centerY,
+          std::int64_t{radius} + needle.AdjustLength(),
+          NeedleAngle(needle.Position(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(), startAngle)};
+}
+
+// The box of a knob of radius r around the centre, when it fits 32 bits.
+bool KnobBox(const TNeedleFrame& f, std::int64_t r, TRect& box) {
+  if (!FitsInt32(f.Cx - r) || !FitsInt32(f.Cx + r) || !FitsInt32(f.Cy - r) || !FitsInt32(f.Cy + r)) return false;
+  box = {static_cast<std::int32_t>(f.Cx - r), static_cast<std::int32_t>(f.Cy - r), static_cast<std::int32_t>(f.Cx + r),
+         static_cast<std::int32_t>(f.Cy + r)};
+  return true;
+}
+
+}  // namespace
+
+void TNeedle::RenderCanvas(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
+                           std::int32_t CenterY, std::int32_t Radius) {
+  const TNeedleFrame f = FrameOf(*this, Rect, StartAngle, CenterX, CenterY, Radius);
+  TPen* pen = Canvas->Pen();
+  pen->SetColor(FColor);
+  pen->SetStyle(psSolid);
+  Canvas->Brush()->SetColor(FColor);
+  Canvas->Brush()->SetStyle(bsSolid);
+  const long double rad = DegToRad(f.Angle);
+  const long double c = std::cos(rad), s = std::sin(rad);
+  const bool finite = std::isfinite(c) && std::isfinite(s);
+  if (FShape == nsStraight || FWidth < 2) {
+    // The line's square end would reach half its width past the tip.
+    const std::int64_t length = f.Length - FWidth / 2;
+    pen->SetWidth(FWidth);
+    if (finite) {
+      Canvas->MoveTo(SaturateInt32(f.Cx), SaturateInt32(f.Cy));
+      Canvas->LineTo(RoundPixel(f.Cx - length * c), RoundPixel(f.Cy - length * s));
+    }
+  } else {
+    pen->SetWidth(1);
+    if (const auto arrow = ArrowPolygon(f.Cx, f.Cy, f.Length, FWidth, f.Angle)) Canvas->Polygon(*arrow);
+    pen->SetWidth(FWidth);
+  }
+  if (!FCenter->Visible()) return;
+  // Outlined in the needle's pen, even when it has the needle's colour.
+  Canvas->Brush()->SetColor(FCenter->Color());
+  TRect box;
+  if (KnobBox(f, FCenter->Radius(), box)) Canvas->Ellipse(box);
+}
+
+void TNeedle::RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
+                            std::int32_t CenterY, std::int32_t Radius) {
+  const TNeedleFrame f = FrameOf(*this, Rect, StartAngle, CenterX, CenterY, Radius);
+  // Freed in the reverse order: pen, brush, graphics object.
+  TGPGraphics graphics(Canvas->Handle());
+  TGPSolidBrush brush(ColorToARGB(FCenter->Color()));
+  TGPPen pen(ColorToARGB(FColor), static_cast<REAL>(FWidth));
+  graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+  if (FShape == nsArrow) pen.SetEndCap(LineCapArrowAnchor);
+  const bool knob = FCenter->Visible();
+  // A knob like the needle is the line's own round start.
+  const bool roundStart = knob && FCenter->Color() == FColor && FCenter->Radius() == FWidth;
+  if (roundStart) pen.SetStartCap(LineCapRoundAnchor);
+  const long double rad = DegToRad(f.Angle);
+  const long double tipX = f.Cx - f.Length * std::cos(rad), tipY = f.Cy - f.Length * std::sin(rad);
+  if (std::isfinite(tipX) && std::isfinite(tipY) && FitsInt32(f.Cx) && FitsInt32(f.Cy))
+    graphics.DrawLine(&pen, static_cast<REAL>(f.Cx), static_cast<REAL>(f.Cy), static_cast<REAL>(RoundPixel(tipX)),
+                      static_cast<REAL>(RoundPixel(tipY)));
+  if (!knob || roundStart) return;
+  const std::int64_t r = FCenter->Radius();
+  TRect box;
+  if (!KnobBox(f, r, box) || !FitsInt32(2 * r)) return;
+  graphics.FillEllipse(&brush, box.Left, box.Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));
+  graphics.DrawEllipse(&pen, box.Left, box.Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));
+}

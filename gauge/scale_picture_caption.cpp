@@ -1,0 +1,75 @@
+// The background picture and the caption: part of the scale image, drawn
+// through the canvas on either path, under the zones, ticks and labels.
+#include <cmath>
+
+#include "gauge/geometry.h"
+#include "gauge/layout.h"
+#include "gauge/orbimeter.h"
+#include "toolkit/core/rounding.h"
+#include "toolkit/graphics/canvas.h"
+#include "toolkit/graphics/picture.h"
+
+namespace {
+
+// Sets a flag for a scope and puts back what it was, also on failure.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
+  ~TFlagScope() { flag_ = old_; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool old_;
+};
+
+}  // namespace
+
+void TScale::DrawPicture(TCanvas* Canvas, const TRect& Rect) {
+  // Drawing may report a change of the picture; the image being rendered
+  // already shows it.
+  const TFlagScope drawing(FDrawingPicture);
+  TGraphic* graphic = FPicture->Graphic();
+  if (!graphic) return;
+  const std::int64_t rw = std::int64_t{Rect.Right} - Rect.Left, rh = std::int64_t{Rect.Bottom} - Rect.Top;
+  std::int64_t left = 0, top = 0, right = graphic->Width(), bottom = graphic->Height();
+  if (FOptions.Contains(soPictureStretch)) {
+    right = rw;
+    bottom = rh;
+  } else if (FOptions.Contains(soPictureCenter)) {
+    left = (rw - graphic->Width()) / 2;
+    top = (rh - graphic->Height()) / 2;
+    right += left;
+    bottom += top;
+  }
+  Canvas->StretchDraw({SaturateInt32(left), SaturateInt32(top), SaturateInt32(right), SaturateInt32(bottom)}, graphic);
+}
+
+void TScale::DrawCaption(TCanvas* Canvas, const std::string& Text, const TRect& Rect, long double StartAngle,
+                         std::int32_t CenterX, std::int32_t CenterY, std::int32_t Radius) {
+  if (Text.empty() || !FGauge) return;
+  Canvas->SetFont(FGauge->Font());
+  Canvas->Brush()->SetStyle(bsClear);
+  // Halfway between the centre and the middle of the arc.
+  const long double middle = DegToRad(StartAngle + FAngle * 0.5L);
+  const std::int64_t dx = RoundPixel(std::cos(middle) * (Radius * 0.5L));
+  const std::int64_t dy = RoundPixel(std::sin(middle) * (Radius * 0.5L));
+  const std::int64_t h = Canvas->TextHeight(Text), w = Canvas->TextWidth(Text);
+  const std::int64_t rw = std::int64_t{Rect.Right} - Rect.Left, rh = std::int64_t{Rect.Bottom} - Rect.Top;
+  std::int64_t x = (rw - w) / 2, y = 0;
+  switch (FGauge->CaptionLayout()) {
+    case clAboveCenter:
+      x = CenterX - dx - w / 2;
+      y = CenterY - dy - h / 2;
+      break;
+    case clBelowCenter:
+      x = CenterX + dx - w / 2;
+      y = CenterY + dy - h / 2;
+      break;
+    case clTop: y = 0; break;
+    case clCenter: y = (rh - h) / 2; break;
+    case clBottom: y = rh - h; break;
+  }
+  Canvas->TextOut(SaturateInt32(x), SaturateInt32(y), Text);
+}
