@@ -3,6 +3,7 @@
 # a normal build, and one with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+started=$(date +%s)
 
 bash scripts/setup.sh
 
@@ -29,5 +30,8 @@ if ! ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 30
   cat "$log"; echo "The sanitizer build's tests failed." >&2; exit 1
 fi
 grep -E 'tests passed|tests failed' "$log" || true
-echo "== tests, normal build"
+echo "== fuzzing the form reader"
+bash scripts/fuzz.sh
+
+echo "== tests, normal build (everything before took $(( $(date +%s) - started ))s)"
 ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300
