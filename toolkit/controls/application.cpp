@@ -4,34 +4,28 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/dialogs.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/forms_qt.h"
 
-struct TApplication::TQtApp {
-  std::unique_ptr<QApplication> app;  // only when this object made it
-};
-
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner), qt_(std::make_unique<TQtApp>()) {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "orbimeter";
-    static char* argv[] = {name, nullptr};
-    qt_->app = std::make_unique<QApplication>(argc, argv);
-  }
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
+  // The Qt application lives as long as the process (see EnsureQtApplication).
+  EnsureQtApplication();
   title_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
   if (title_.empty()) title_ = QCoreApplication::applicationName().toStdString();
 }
 
 TApplication::~TApplication() {
   Destroying();
-  // The forms' windows go while Qt is still there.
   DestroyComponents();
 }
 
+// Never destroyed: once main has returned, Qt can no longer take down the
+// windows of the forms it would free. Run frees them while Qt still can.
 TApplication& TApplication::Instance() {
-  static TApplication application(nullptr);
-  return application;
+  static TApplication* const application = new TApplication(nullptr);
+  return *application;
 }
 
 void TApplication::AddForm(TComponent* component) {
@@ -47,17 +41,20 @@ void TApplication::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 void TApplication::Run() {
-  if (terminated_) return;
-  if (mainForm_) mainForm_->Show();
-  if (terminated_) return;
-  TLoop loop;
-  PushLoop(&loop);
-  struct TEnd {
-    TApplication* app;
-    TLoop* loop;
-    ~TEnd() { app->PopLoop(loop); }
-  } end{this, &loop};
-  loop.loop.exec();
+  if (!terminated_ && mainForm_) mainForm_->Show();
+  if (!terminated_) {
+    TLoop loop;
+    PushLoop(&loop);
+    struct TEnd {
+      TApplication* app;
+      TLoop* loop;
+      ~TEnd() { app->PopLoop(loop); }
+    } end{this, &loop};
+    loop.loop.exec();
+  }
+  // Freeing all at once tells no one; the main form is among them.
+  mainForm_ = nullptr;
+  DestroyComponents();
 }
 
 // Every loop ends, modal ones included (their forms answer mrCancel).

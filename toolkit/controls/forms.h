@@ -113,7 +113,7 @@ using TExceptionEvent = TEvent<TObject*, const std::exception&>;
 
 class TApplication : public TComponent {
  public:
-  // Makes the Qt application when the program has none yet, and then owns it.
+  // Makes the Qt application when the program has none yet.
   explicit TApplication(TComponent* AOwner);
   ~TApplication() override;
 
@@ -133,7 +133,8 @@ class TApplication : public TComponent {
     }
   }
   // Shows the main form and runs the event loop until Terminate (which
-  // closing the main form calls). Returns at once when already terminated.
+  // closing the main form calls), then frees the forms and whatever else the
+  // application owns. Without a loop when already terminated.
   void Run();
   void Terminate();
   bool Terminated() const { return terminated_; }
@@ -171,8 +172,6 @@ class TApplication : public TComponent {
   void PushLoop(TLoop* loop);
   void PopLoop(TLoop* loop);
 
-  struct TQtApp;
-  std::unique_ptr<TQtApp> qt_;
   TForm* mainForm_ = nullptr;
   std::string title_;
   bool terminated_ = false;

@@ -225,7 +225,9 @@ TEST_F(FormsTest, RunShowsTheMainFormAndEndsWhenItIsClosed) {
   app.Run();
   EXPECT_TRUE(shownInLoop);
   EXPECT_TRUE(app.Terminated());
-  app.Run();  // returns at once once terminated
+  EXPECT_EQ(app.ComponentCount(), 0);  // the forms went with the loop
+  EXPECT_EQ(app.MainForm(), nullptr);
+  app.Run();  // no loop once terminated
 }
 
 TEST_F(FormsTest, TerminateEndsAModalLoopWithCancel) {
