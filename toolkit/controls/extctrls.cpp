@@ -28,7 +28,8 @@ std::int32_t Clamp32(std::int64_t v) {
 std::vector<TPoint> RoundRectOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                                      std::int32_t w, std::int32_t h) {
   const long double left = x1, top = y1, right = x2 - 1, bottom = y2 - 1;
-  const long double rx = std::min<long double>(w / 2.0L, (right - left) / 2), ry = std::min<long double>(h / 2.0L, (bottom - top) / 2);
+  const long double rx = std::min<long double>(w / 2.0L, (right - left) / 2);
+  const long double ry = std::min<long double>(h / 2.0L, (bottom - top) / 2);
   // Enough steps that neighbouring points are about a pixel apart.
   const int steps = std::clamp(static_cast<int>(std::max(rx, ry)), 1, 64);
   struct TCorner { long double cx, cy, from; };

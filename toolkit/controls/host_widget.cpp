@@ -209,8 +209,12 @@ void THostWidget::SendMouse(QMouseEvent* e, bool press, bool dbl) {
 
 // What a handler throws goes to the application, never back into Qt.
 void THostWidget::mousePressEvent(QMouseEvent* e) { DispatchEvent(control_, [=, this] { SendMouse(e, true, false); }); }
-void THostWidget::mouseReleaseEvent(QMouseEvent* e) { DispatchEvent(control_, [=, this] { SendMouse(e, false, false); }); }
-void THostWidget::mouseDoubleClickEvent(QMouseEvent* e) { DispatchEvent(control_, [=, this] { SendMouse(e, true, true); }); }
+void THostWidget::mouseReleaseEvent(QMouseEvent* e) {
+  DispatchEvent(control_, [=, this] { SendMouse(e, false, false); });
+}
+void THostWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  DispatchEvent(control_, [=, this] { SendMouse(e, true, true); });
+}
 void THostWidget::mouseMoveEvent(QMouseEvent* e) { DispatchEvent(control_, [=, this] { SendMouse(e, false, false); }); }
 
 void THostWidget::closeEvent(QCloseEvent* e) {

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, ModalEndTest,
     ::testing::Values(
         ModalEnd{"OkClicked", [](TOkCancelDialog& d) { ClickWidget(WidgetOf(d.ok), QPoint(10, 10)); }, mrOk},
-        ModalEnd{"CancelClicked", [](TOkCancelDialog& d) { ClickWidget(WidgetOf(d.cancel), QPoint(10, 10)); }, mrCancel},
+        ModalEnd{"CancelClicked", [](TOkCancelDialog& d) { ClickWidget(WidgetOf(d.cancel), QPoint(9, 9)); }, mrCancel},
         ModalEnd{"EnterPressesDefault", [](TOkCancelDialog& d) { PressKey(WidgetOf(d.cancel), Qt::Key_Return); }, mrOk},
         ModalEnd{"EscPressesCancel", [](TOkCancelDialog& d) { PressKey(WidgetOf(&d), Qt::Key_Escape); }, mrCancel},
         ModalEnd{"WindowClosed", [](TOkCancelDialog& d) { WidgetOf(&d)->close(); }, mrCancel},
