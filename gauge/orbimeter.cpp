@@ -1,7 +1,9 @@
 #include "gauge/orbimeter.h"
+#include "gauge/orbimeter_published.h"
 #include "gauge/store.h"
 
 TCustomOrbimeter::TCustomOrbimeter(TComponent* AOwner) : TCustomControl(AOwner) {
+  EnsureGaugeClassesRegistered();  // links what form files store of a gauge
   SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls, csReplicatable});
   SetDoubleBuffered(true);
   FNeedles = std::make_unique<TNeedles>(this);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "toolkit/controls/controls_published.h"
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/core/exceptions.h"
 
@@ -19,6 +20,7 @@ TShiftState ShiftFromKeys(std::intptr_t keys) {
 }  // namespace
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), font_(std::make_unique<TFont>()) {
+  EnsureControlsClassesRegistered();  // links what form files store of controls
   font_->OnChange = TNotifyEvent([this](TObject*) { FontChanged(); });
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+// What forms store of the controls. TControl declares the common properties
+// once, unpublished; each class publishes those it shows, in its own store
+// order (see published.h for the declarations).
+#include "toolkit/controls/controls.h"
+
+// Registers the controls, forms, timers, pens, brushes and pictures once.
+// Every control's constructor calls it, so any program that makes a control
+// links the declarations; a static initialiser calls it too, so that a form
+// file can name a class before anything of it has been made.
+void EnsureControlsClassesRegistered();
+
+// A control that takes its parent's colour does not store its own.
+inline bool IsColorStored(TControl& Control) { return !Control.ParentColor(); }
