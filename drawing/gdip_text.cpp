@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing/gdip_objects.h"
+#include "toolkit/core/conversions.h"
 
 namespace {
 
@@ -32,21 +33,7 @@ bool Utf16ToUtf8(const WCHAR* text, INT length, std::string& out) {
       c = 0xFFFD;  // a lone surrogate
     }
     if (c == 0) c = 0xFFFD;  // cairo reads C strings
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    AppendUtf8(out, c);
   }
   return true;
 }

@@ -7,12 +7,6 @@
 #include "gauge/geometry.h"
 #include "toolkit/core/rounding.h"
 
-std::int32_t SaturateInt32(std::int64_t value) {
-  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(value);
-}
-
 namespace {
 
 // K of the arc's axis: the arc from (K − Angle) / 2 over Angle degrees is

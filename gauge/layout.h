@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gauge/scale_types.h"
+#include "toolkit/core/rounding.h"
 #include "toolkit/core/types.h"
 
 struct TDialLayoutInput {
@@ -37,5 +38,3 @@ TDialLayout ComputeDialLayout(std::int32_t W, std::int32_t H, const TDialLayoutI
 TRect InnerRect(const TRect& Client, std::int32_t OuterBevelWidth, std::int32_t BorderWidth,
                 std::int32_t InnerBevelWidth);
 
-// A 64-bit quantity brought into 32 bits by saturation.
-std::int32_t SaturateInt32(std::int64_t value);

@@ -9,17 +9,12 @@
 #include <QWidget>
 
 #include "toolkit/controls/controls.h"
+#include "toolkit/core/rounding.h"
 #include "toolkit/graphics/dc_qt.h"
+#include "toolkit/graphics/qt_application.h"
 
 class QPainter;
 
-// A 64-bit coordinate brought into the 32-bit range.
-inline std::int32_t SaturateInt32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
-// Creates the QApplication on first use when the program has none yet.
-void EnsureQtApplication();
 
 // The window of one TWinControl. It owns nothing of the control: it turns
 // Qt's events into the control's messages and paints through the control.

@@ -63,21 +63,6 @@ Qt::CursorShape CursorShape(TCursor cursor) {
 
 }  // namespace
 
-void EnsureQtApplication() {
-  if (QCoreApplication* existing = QCoreApplication::instance()) {
-    if (!qobject_cast<QApplication*>(existing))
-      throw EInvalidOperation("Controls need a QApplication; this program made a plainer Qt application");
-    return;
-  }
-  static int argc = 1;
-  static char name[] = "orbimeter";
-  static char* argv[] = {name, nullptr};
-  // Owned by the process and never destroyed: by the time static objects
-  // go, Qt's per-thread data that its destructor needs is gone already.
-  static QApplication* const application = new QApplication(argc, argv);
-  static_cast<void>(application);
-}
-
 THostWidget::THostWidget(TWinControl* control, QWidget* parent) : QWidget(parent), control_(control) {
   // The control paints every pixel of its window.
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -9,3 +9,7 @@ std::int32_t RoundPixel(long double value) noexcept;
 std::int64_t Round64(long double value) noexcept;
 // True when the value can be rounded to a pixel without saturating.
 bool IsPixelRepresentable(long double value) noexcept;
+// A 64-bit quantity brought into 32 bits by saturation.
+constexpr std::int32_t SaturateInt32(std::int64_t value) noexcept {
+  return value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(value);
+}

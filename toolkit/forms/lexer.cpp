@@ -1,5 +1,6 @@
 #include "toolkit/forms/lexer.h"
 
+#include "toolkit/core/conversions.h"
 #include "toolkit/forms/text_util.h"
 
 namespace forms_text {

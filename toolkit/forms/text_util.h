@@ -25,7 +25,4 @@ bool TextToFloat(std::string_view text, long double& value);
 // with '+': quoted runs, '' for a quote, #nn for control characters.
 std::vector<std::string> QuoteString(std::string_view value, std::size_t MaxPiece = 64);
 
-// Appends the UTF-8 form of a code point; false for one that has none.
-bool AppendUtf8(std::string& out, std::uint32_t code);
-
 }  // namespace forms_text

@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -17,6 +16,7 @@
 #include "toolkit/core/exceptions.h"
 #include "toolkit/graphics/dc_qt.h"
 #include "toolkit/graphics/graphic.h"
+#include "toolkit/graphics/qt_application.h"
 #include "toolkit/graphics/raster_qt.h"
 
 // The Qt font made from the canvas's TFont, rebuilt only after the font changes.
@@ -32,20 +32,6 @@ namespace {
 QRgb RgbOf(TColor color) {
   const std::uint32_t rgb = ColorToRGB(color);
   return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
-// Qt measures text only with a GUI application; programs that draw without
-// one (tools, tests) get an off-screen one the first time text is needed.
-void EnsureFontSupport() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-  if (QCoreApplication::instance()) return;  // a console application: Qt will say why fonts fail
-  static int argc = 1;
-  static char name[] = "orbimeter";
-  static char platformSwitch[] = "-platform";
-  static char offscreen[] = "offscreen";
-  static char* argv[] = {name, platformSwitch, offscreen, nullptr};
-  if (!std::getenv("QT_QPA_PLATFORM")) argc = 3;
-  static std::unique_ptr<QGuiApplication> app = std::make_unique<QGuiApplication>(argc, argv);
 }
 
 // The classic 1-pixel dash patterns, in pixels.
@@ -475,7 +461,7 @@ namespace {
 
 const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
   if (cache.valid) return cache.font;
-  EnsureFontSupport();
+  EnsureQtApplication();  // Qt measures text only inside a GUI application
   QFont f(QString::fromStdString(font.Name()));
   f.setStyleHint(QFont::SansSerif);
   f.setStyleStrategy(QFont::NoAntialias);

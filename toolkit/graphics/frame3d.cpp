@@ -3,15 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "toolkit/core/rounding.h"
 #include "toolkit/graphics/canvas.h"
-
-namespace {
-
-std::int32_t Saturate(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-}  // namespace
 
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, std::int32_t Width) {
   if (!Canvas || Width <= 0) return;
@@ -22,15 +15,15 @@ void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, 
   std::int64_t left = Rect.Left, top = Rect.Top, right = std::int64_t{Rect.Right} - 1,
                bottom = std::int64_t{Rect.Bottom} - 1;
   for (std::int32_t i = 0; i < Width && left <= right && top <= bottom; ++i) {
-    const auto l = Saturate(left), t = Saturate(top), r = Saturate(right), b = Saturate(bottom);
+    const auto l = SaturateInt32(left), t = SaturateInt32(top), r = SaturateInt32(right), b = SaturateInt32(bottom);
     const std::array<TPoint, 3> upper{{{l, b}, {l, t}, {r, t}}};
     Canvas->Pen()->SetColor(TopColor);
     Canvas->Polyline(upper);
-    const std::array<TPoint, 3> lower{{{r, t}, {r, b}, {Saturate(left - 1), b}}};
+    const std::array<TPoint, 3> lower{{{r, t}, {r, b}, {SaturateInt32(left - 1), b}}};
     Canvas->Pen()->SetColor(BottomColor);
     Canvas->Polyline(lower);
     ++left, ++top, --right, --bottom;
   }
-  Rect = {Saturate(std::int64_t{Rect.Left} + Width), Saturate(std::int64_t{Rect.Top} + Width),
-          Saturate(std::int64_t{Rect.Right} - Width), Saturate(std::int64_t{Rect.Bottom} - Width)};
+  Rect = {SaturateInt32(std::int64_t{Rect.Left} + Width), SaturateInt32(std::int64_t{Rect.Top} + Width),
+          SaturateInt32(std::int64_t{Rect.Right} - Width), SaturateInt32(std::int64_t{Rect.Bottom} - Width)};
 }
