@@ -48,14 +48,13 @@ void TNeedle::RenderCanvas(TCanvas* Canvas, const TRect& Rect, long double Start
   pen->SetStyle(psSolid);
   Canvas->Brush()->SetColor(FColor);
   Canvas->Brush()->SetStyle(bsSolid);
-  const long double rad = DegToRad(f.Angle);
-  const long double c = std::cos(rad), s = std::sin(rad);
-  const bool finite = std::isfinite(c) && std::isfinite(s);
   if (FShape == nsStraight || FWidth < 2) {
-    // The line's square end would reach half its width past the tip.
+    // The wide line's round end reaches half its width past its end point.
     const std::int64_t length = f.Length - FWidth / 2;
+    const long double rad = DegToRad(f.Angle);
+    const long double c = std::cos(rad), s = std::sin(rad);
     pen->SetWidth(FWidth);
-    if (finite) {
+    if (std::isfinite(c) && std::isfinite(s)) {
       Canvas->MoveTo(SaturateInt32(f.Cx), SaturateInt32(f.Cy));
       Canvas->LineTo(RoundPixel(f.Cx - length * c), RoundPixel(f.Cy - length * s));
     }
