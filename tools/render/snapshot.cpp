@@ -1,0 +1,45 @@
+#include "tools/render/snapshot.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "toolkit/controls/controls.h"
+#include "toolkit/graphics/bitmap.h"
+
+namespace {
+
+// A picture this large is no screen's; refusing it keeps a hostile form
+// from asking for gigabytes.
+constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
+
+// Paints Control with its top-left corner at (X, Y) of a new bitmap of the
+// given size; what lies outside the bitmap is clipped away.
+std::unique_ptr<TBitmap> Snapshot(TWinControl& Control, std::int32_t X, std::int32_t Y, std::int32_t Width,
+                                  std::int32_t Height) {
+  if (Width <= 0 || Height <= 0)
+    throw std::runtime_error("'" + Control.Name() + "' has nothing to paint: its size is " + std::to_string(Width) +
+                             " x " + std::to_string(Height));
+  if (std::int64_t{Width} * Height > kMaxPixels)
+    throw std::runtime_error("'" + Control.Name() + "' is too large to render: " + std::to_string(Width) + " x " +
+                             std::to_string(Height));
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->SetSize(Width, Height);
+  Control.PaintTo(bitmap->Canvas()->Handle(), X, Y);
+  return bitmap;
+}
+
+}  // namespace
+
+std::unique_ptr<TBitmap> SnapshotClientArea(TWinControl& Control) {
+  // The window frame is as wide on every side; the client area starts
+  // inside it.
+  const TRect client = Control.ClientRect();
+  const std::int32_t frameX = static_cast<std::int32_t>((std::int64_t{Control.Width()} - client.Right) / 2);
+  const std::int32_t frameY = static_cast<std::int32_t>((std::int64_t{Control.Height()} - client.Bottom) / 2);
+  return Snapshot(Control, -frameX, -frameY, client.Right, client.Bottom);
+}
+
+std::unique_ptr<TBitmap> SnapshotControl(TWinControl& Control) {
+  return Snapshot(Control, 0, 0, Control.Width(), Control.Height());
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Pictures of controls as the screen shows them, painted without a window.
+#include <memory>
+
+class TBitmap;
+class TWinControl;
+
+// The client area of Control (a form without its window frame), with every
+// child painted over it. An empty client area raises std::runtime_error.
+std::unique_ptr<TBitmap> SnapshotClientArea(TWinControl& Control);
+// The whole control, its own border included, with every child.
+std::unique_ptr<TBitmap> SnapshotControl(TWinControl& Control);
