@@ -38,3 +38,5 @@ TDialLayout ComputeDialLayout(std::int32_t W, std::int32_t H, const TDialLayoutI
 TRect InnerRect(const TRect& Client, std::int32_t OuterBevelWidth, std::int32_t BorderWidth,
                 std::int32_t InnerBevelWidth);
 
+// Whether a 64-bit quantity fits 32 bits as it is.
+constexpr bool FitsInt32(std::int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }

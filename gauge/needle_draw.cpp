@@ -14,8 +14,6 @@
 
 namespace {
 
-bool FitsInt32(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
-
 struct TNeedleFrame {
   std::int64_t Cx = 0, Cy = 0;  // the centre on the canvas
   std::int64_t Length = 0;      // Radius + AdjustLength, not clamped

@@ -12,8 +12,6 @@
 
 namespace {
 
-bool FitsInt32(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
-
 struct TPixelPoint {
   std::int32_t X = 0, Y = 0;
 };

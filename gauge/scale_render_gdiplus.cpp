@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gauge/geometry.h"
+#include "gauge/layout.h"
 #include "gauge/scale_back_ends.h"
 #include "gauge/text16.h"
 #include "gauge/ticks.h"
@@ -12,8 +13,6 @@
 #include "toolkit/graphics/canvas.h"
 
 namespace {
-
-bool FitsInt32(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 // Single precision for the service. Values beyond its range become its
 // largest, which the service refuses as too far; a NaN stays a NaN.
