@@ -73,8 +73,7 @@ int main(int argc, char** argv) {
   try {
     options = ParseCommandLine(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
   } catch (const TUsageError& e) {
-    PrintError(e.what());
-    std::fputs(kRenderUsage, stderr);
+    PrintError(std::string(e.what()) + " (see --help)");
     return kBadUsage;
   }
   if (options.Help) {

@@ -1,0 +1,35 @@
+#pragma once
+// Runs a built tool in a child process, as a user would, and collects what
+// it printed. Every run gets a private scratch directory and an environment
+// whose display cannot be reached, so the tool must go off-screen by itself.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TToolResult {
+  int ExitStatus = -1;  // -1: killed by a signal
+  std::string Out;
+  std::string Err;
+};
+
+class TScratchDir {
+ public:
+  TScratchDir();
+  ~TScratchDir();
+  TScratchDir(const TScratchDir&) = delete;
+  TScratchDir& operator=(const TScratchDir&) = delete;
+
+  const std::string& Path() const { return path_; }
+  std::string File(const std::string& Name) const { return path_ + "/" + Name; }
+  void Write(const std::string& Name, const std::string& Text) const;
+  // Names of the entries, sorted.
+  std::vector<std::string> List() const;
+
+ private:
+  std::string path_;
+};
+
+// Program with Args; stdout and stderr go through files in Scratch.
+TToolResult RunTool(const std::string& Program, const std::vector<std::string>& Args, const TScratchDir& Scratch);
+
+std::vector<std::uint8_t> ReadBytes(const std::string& Path);
