@@ -56,8 +56,11 @@ class GaugePublishedTest : public ::testing::Test {
   static std::unique_ptr<TGaugeForm> Read(const std::string& text) {
     std::unique_ptr<TComponent> root = ReadComponentFromText(text);
     auto* form = dynamic_cast<TGaugeForm*>(root.get());
-    if (!form) ADD_FAILURE() << "not a TGaugeForm";
-    else root.release();
+    if (!form) {
+      ADD_FAILURE() << "not a TGaugeForm";
+    } else {
+      root.release();
+    }
     return std::unique_ptr<TGaugeForm>(form);
   }
 
@@ -65,7 +68,9 @@ class GaugePublishedTest : public ::testing::Test {
   std::unique_ptr<TGaugeForm> RoundTrip() {
     const std::string text = WriteComponentToText(form_.get());
     auto copy = Read(text);
-    if (copy) EXPECT_EQ(WriteComponentToText(copy.get()), text);
+    if (copy) {
+      EXPECT_EQ(WriteComponentToText(copy.get()), text);
+    }
     return copy;
   }
 
