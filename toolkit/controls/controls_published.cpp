@@ -19,6 +19,7 @@
 #include "toolkit/controls/timer.h"
 #include "toolkit/forms/binary_data.h"
 #include "toolkit/forms/published.h"
+#include "toolkit/forms/text_util.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/picture.h"
@@ -41,38 +42,12 @@ constexpr std::string_view kPenStyleNames[] = {"psSolid", "psDash",  "psDot",   
 constexpr std::string_view kBrushStyleNames[] = {"bsSolid",     "bsClear",     "bsHorizontal", "bsVertical",
                                                  "bsFDiagonal", "bsBDiagonal", "bsCross",      "bsDiagCross"};
 
-struct TCursorName {
-  std::string_view Name;
-  TCursor Value;
-};
-constexpr TCursorName kCursorNames[] = {
+constexpr TIdentName kCursorNames[] = {
     {"crDefault", crDefault},     {"crNone", crNone},         {"crArrow", crArrow},     {"crCross", crCross},
     {"crIBeam", crIBeam},         {"crSizeNESW", crSizeNESW}, {"crSizeNS", crSizeNS},   {"crSizeNWSE", crSizeNWSE},
     {"crSizeWE", crSizeWE},       {"crUpArrow", crUpArrow},   {"crHourGlass", crHourGlass}, {"crNo", crNo},
     {"crHandPoint", crHandPoint}, {"crSizeAll", crSizeAll},
 };
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-TIdentMap CursorIdents() {
-  return {[](std::int64_t value, std::string& ident) {
-            for (const auto& c : kCursorNames)
-              if (c.Value == value) return ident = c.Name, true;
-            return false;
-          },
-          [](std::string_view ident, std::int64_t& value) {
-            for (const auto& c : kCursorNames)
-              if (SameName(c.Name, ident)) return value = c.Value, true;
-            return false;
-          }};
-}
 
 // A control goes inside its parent's block when that parent is written too,
 // which is so when the parent belongs to the form being written.
@@ -108,7 +83,7 @@ std::optional<std::vector<std::uint8_t>> PictureData(TPicture& picture) {
 void ReadPictureData(TPicture& picture, std::span<const std::uint8_t> data) {
   std::string className;
   const auto bytes = UnpackClassData(data, className);
-  if (!SameName(className, "TBitmap")) throw EReadError("Unknown graphic class " + className);
+  if (!forms_text::SameText(className, "TBitmap")) throw EReadError("Unknown graphic class " + className);
   TBitmap bitmap;
   bitmap.LoadFromBytes(bytes);
   picture.SetGraphic(&bitmap);
@@ -123,7 +98,7 @@ void DeclareControl() {
       .Integer("Width", &TControl::Width, &TControl::SetWidth)
       .Integer("Height", &TControl::Height, &TControl::SetHeight)
       .Integer("Cursor", &TControl::Cursor, &TControl::SetCursor, crDefault)
-      .Idents(CursorIdents())
+      .Idents(IdentsOf(kCursorNames))
       .String("Hint", &TControl::Hint, &TControl::SetHint)
       .Enum("Align", &TControl::Align, &TControl::SetAlign, kAlignNames, alNone)
       .Unpublished()

@@ -2,36 +2,18 @@
 // not next to the classes, because toolkit/core does not know about forms.
 #include "toolkit/core/font.h"
 #include "toolkit/forms/published.h"
-#include "toolkit/forms/text_util.h"
 
 namespace {
 
 constexpr std::string_view kFontStyleNames[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
 
-struct TCharsetName {
-  std::string_view Name;
-  int Value;
-};
-constexpr TCharsetName kCharsetNames[] = {
+constexpr TIdentName kCharsetNames[] = {
     {"ANSI_CHARSET", 0},      {"DEFAULT_CHARSET", 1},     {"SYMBOL_CHARSET", 2},   {"MAC_CHARSET", 77},
     {"SHIFTJIS_CHARSET", 128}, {"HANGEUL_CHARSET", 129},  {"JOHAB_CHARSET", 130},  {"GB2312_CHARSET", 134},
     {"CHINESEBIG5_CHARSET", 136}, {"GREEK_CHARSET", 161}, {"TURKISH_CHARSET", 162}, {"VIETNAMESE_CHARSET", 163},
     {"HEBREW_CHARSET", 177},  {"ARABIC_CHARSET", 178},    {"BALTIC_CHARSET", 186}, {"RUSSIAN_CHARSET", 204},
     {"THAI_CHARSET", 222},    {"EASTEUROPE_CHARSET", 238}, {"OEM_CHARSET", 255},
 };
-
-TIdentMap CharsetIdents() {
-  return {[](std::int64_t value, std::string& ident) {
-            for (const auto& c : kCharsetNames)
-              if (c.Value == value) return ident = c.Name, true;
-            return false;
-          },
-          [](std::string_view ident, std::int64_t& value) {
-            for (const auto& c : kCharsetNames)
-              if (forms_text::SameText(c.Name, ident)) return value = c.Value, true;
-            return false;
-          }};
-}
 
 }  // namespace
 
@@ -52,7 +34,7 @@ void RegisterCoreClasses() {
   RegisterClass<TCollection, TPersistent>("TCollection");
   RegisterClass<TFont, TPersistent>("TFont")
       .Integer("Charset", &TFont::Charset, &TFont::SetCharset, DEFAULT_CHARSET)
-      .Idents(CharsetIdents())
+      .Idents(IdentsOf(kCharsetNames))
       .Color("Color", &TFont::Color, &TFont::SetColor, clWindowText)
       .Integer("Height", &TFont::Height, &TFont::SetHeight, -11)
       .String("Name", &TFont::Name, &TFont::SetName, "MS Sans Serif")

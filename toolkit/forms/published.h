@@ -96,6 +96,14 @@ struct TIdentMap {
   std::function<bool(std::string_view ident, std::int64_t& value)> FromIdent;
 };
 
+// One entry of a fixed table of names for integer values.
+struct TIdentName {
+  std::string_view Name;
+  std::int64_t Value;
+};
+// The names of a table that outlives the map, looked up ignoring case.
+TIdentMap IdentsOf(std::span<const TIdentName> Names);
+
 // One published property. Only the accessors of its kind are set; they take
 // the object as TPersistent& and throw (any toolkit exception) on a value the
 // object cannot take.

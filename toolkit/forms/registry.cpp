@@ -45,6 +45,19 @@ void MethodOwnerError(const std::string& name) {
 
 }  // namespace published_detail
 
+TIdentMap IdentsOf(std::span<const TIdentName> Names) {
+  return {[Names](std::int64_t value, std::string& ident) {
+            for (const TIdentName& n : Names)
+              if (n.Value == value) return ident = n.Name, true;
+            return false;
+          },
+          [Names](std::string_view ident, std::int64_t& value) {
+            for (const TIdentName& n : Names)
+              if (forms_text::SameText(n.Name, ident)) return value = n.Value, true;
+            return false;
+          }};
+}
+
 TClassInfo& RegisterClassInfo(std::string Name, std::type_index Type, std::optional<std::type_index> ParentType,
                               std::function<bool(const TPersistent&)> IsInstance) {
   TRegistry& r = Registry();
