@@ -34,6 +34,9 @@ std::vector<std::string> ChildEnvironment(const TScratchDir& Scratch) {
     if (name == "QT_QPA_PLATFORM" || name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "XDG_RUNTIME_DIR")
       continue;
     env.emplace_back(entry);
+    // A sanitizer build lists the suppressions it used; that is not the
+    // tool speaking.
+    if (name == "LSAN_OPTIONS") env.back() += ":print_suppressions=0";
   }
   env.push_back("DISPLAY=:4093");
   env.push_back("XDG_RUNTIME_DIR=" + Scratch.Path());
