@@ -129,8 +129,11 @@ TEST_F(RenderTool, GdiPlusDrawsEveryGaugeOrSaysWhyNot) {
   ASSERT_EQ(r.ExitStatus, 0) << r.Err;
   const bool available = LoadGDIPlus();
   ReleaseGDIPlus();
-  if (available) EXPECT_EQ(r.Err, "");
-  else EXPECT_NE(r.Err.find("not available; drawing through the canvas"), std::string::npos) << r.Err;
+  if (available) {
+    EXPECT_EQ(r.Err, "");
+  } else {
+    EXPECT_NE(r.Err.find("not available; drawing through the canvas"), std::string::npos) << r.Err;
+  }
 
   auto picture = Picture("out.png");
   EXPECT_EQ(Pixel(*picture, 50, 10), ColorToRGB(clRed));
