@@ -46,31 +46,34 @@ void BlitImage(QImage& dest, TPoint origin, const TRect& rect, const TBlit& blit
   const std::int64_t y0 = std::max<std::int64_t>(top, 0), y1 = std::min<std::int64_t>(bottom, dest.height());
   if (x0 >= x1 || y0 >= y1) return;
   const int sw = source.width(), sh = source.height();
+  // Rows by pointer from the first one: scanLine() would check for sharing
+  // on every row.
+  const std::int64_t destStride = dest.bytesPerLine(), sourceStride = source.bytesPerLine();
+  std::uint8_t* const to = dest.bits();
+  const std::uint8_t* const from = source.constBits();
+  const auto destRow = [&](std::int64_t y) { return reinterpret_cast<QRgb*>(to + y * destStride); };
+  const auto sourceRow = [&](std::int64_t y) { return reinterpret_cast<const QRgb*>(from + y * sourceStride); };
   const bool plain = !blit.transparent && !blit.blend && !mirrorX && !mirrorY && right - left == sw &&
                      bottom - top == sh;
-  if (plain && x0 == left && x1 - x0 == sw && sw == dest.width() && source.bytesPerLine() == dest.bytesPerLine()) {
+  if (plain && x0 == left && x1 - x0 == sw && sw == dest.width() && sourceStride == destStride) {
     // Whole rows on both sides: one block.
-    std::memcpy(dest.scanLine(static_cast<int>(y0)), source.constScanLine(static_cast<int>(y0 - top)),
-                static_cast<std::size_t>(y1 - y0) * static_cast<std::size_t>(dest.bytesPerLine()));
+    std::memcpy(destRow(y0), sourceRow(y0 - top), static_cast<std::size_t>((y1 - y0) * destStride));
     return;
   }
   if (plain) {
     const auto bytes = static_cast<std::size_t>(x1 - x0) * 4;
-    for (std::int64_t y = y0; y < y1; ++y) {
-      const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(static_cast<int>(y - top))) + (x0 - left);
-      std::memcpy(reinterpret_cast<QRgb*>(dest.scanLine(static_cast<int>(y))) + x0, from, bytes);
-    }
+    for (std::int64_t y = y0; y < y1; ++y) std::memcpy(destRow(y) + x0, sourceRow(y - top) + (x0 - left), bytes);
     return;
   }
   const std::vector<int> columns = SourceMap(x0, x1, left, right - left, sw, mirrorX);
   const std::vector<int> rows = SourceMap(y0, y1, top, bottom - top, sh, mirrorY);
   for (std::int64_t y = y0; y < y1; ++y) {
-    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(rows[static_cast<std::size_t>(y - y0)]));
-    auto* to = reinterpret_cast<QRgb*>(dest.scanLine(static_cast<int>(y)));
+    const QRgb* const in = sourceRow(rows[static_cast<std::size_t>(y - y0)]);
+    QRgb* const out = destRow(y);
     for (std::int64_t x = x0; x < x1; ++x) {
-      const QRgb s = from[columns[static_cast<std::size_t>(x - x0)]];
+      const QRgb s = in[columns[static_cast<std::size_t>(x - x0)]];
       if (blit.transparent && s == blit.key) continue;
-      to[x] = blit.blend ? Over(s, to[x]) : s;
+      out[x] = blit.blend ? Over(s, out[x]) : s;
     }
   }
 }

@@ -187,14 +187,21 @@ TSegmentReach SegmentsReaching(const QPolygonF& points, bool closed, const QRect
 // Qt's rasteriser works in fixed point, so a stroke that reaches far from
 // the image is outlined in floating point instead, cut to the image and
 // filled.
+constexpr qreal kWidestQtPen = 16384;  // QPen refuses widths from 32768 on
+
+// Whether Qt can stroke a figure within these bounds with the pen itself.
+bool FitsQtPen(const QRectF& bounds, const TStroke& stroke) {
+  const qreal w = stroke.width;
+  return w < kWidestQtPen && IsSafeForQt(bounds.adjusted(-w, -w, w, w));
+}
+
 void StrokeQtPath(QImage& image, const QPainterPath& path, const TStroke& stroke) {
   if (!stroke.visible || path.isEmpty()) return;
   const qreal w = stroke.width;
   QPainter painter;
   BeginPainter(painter, image);
   painter.translate(0.5, 0.5);
-  constexpr qreal kWidestQtPen = 16384;  // QPen refuses widths from 32768 on
-  if (w < kWidestQtPen && IsSafeForQt(path.boundingRect().adjusted(-w, -w, w, w))) {
+  if (FitsQtPen(path.boundingRect(), stroke)) {
     painter.strokePath(path, QtPen(stroke));
     return;
   }
@@ -331,6 +338,13 @@ QPolygonF DevicePoints(const TTarget& t, std::span<const TPoint> points) {
   return out;
 }
 
+// A solid brush fills in the scanlines; patterns and far corners go to Qt.
+void FillIntegerPolygon(const TTarget& t, std::span<const TPoint> points, const TBrush& brush) {
+  if (brush.Style() == bsClear) return;
+  if (brush.Style() == bsSolid && RasterFillPolygon(*t.image, points, t.ox, t.oy, RgbOf(brush.Color()))) return;
+  FillPolygon(*t.image, DevicePoints(t, points), QtBrush(brush), 0);
+}
+
 void ThinPolyline(const TTarget& t, std::span<const TPoint> points, bool closed, const TStroke& stroke) {
   std::int64_t phase = 0;
   const std::size_t count = points.size();
@@ -365,11 +379,10 @@ void TCanvas::Polygon(std::span<const TPoint> Points) {
   const TTarget t = TargetOf(RequireHandle());
   if (!t || Points.size() < 2) return;
   Changing();
-  const QPolygonF device = DevicePoints(t, Points);
-  FillPolygon(*t.image, device, QtBrush(*brush_), 0);
+  FillIntegerPolygon(t, Points, *brush_);
   const TStroke stroke = StrokeOf(*pen_);
   if (stroke.visible && stroke.thin) ThinPolyline(t, Points, true, stroke);
-  else StrokePath(*t.image, device, true, stroke);
+  else StrokePath(*t.image, DevicePoints(t, Points), true, stroke);
   Changed();
 }
 
@@ -382,7 +395,7 @@ void TCanvas::Rectangle(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::
   const TTarget target = TargetOf(RequireHandle());
   if (!target) return;
   Changing();
-  FillPolygon(*target.image, DevicePoints(target, box), QtBrush(*brush_), 0);
+  FillIntegerPolygon(target, box, *brush_);
   const TStroke stroke = StrokeOf(*pen_);
   if (stroke.visible && stroke.thin) ThinPolyline(target, corners, true, stroke);
   else StrokePath(*target.image, DevicePoints(target, corners), true, stroke);
@@ -395,7 +408,16 @@ void TCanvas::Ellipse(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::in
   const TEllipse e{t.X(std::min(X1, X2)), t.Y(std::min(Y1, Y2)), t.X(std::max(X1, X2)), t.Y(std::max(Y1, Y2))};
   Changing();
   const TStroke stroke = StrokeOf(*pen_);
-  if (e.Near()) {
+  if (e.Near() && FitsQtPen(e.Box(), stroke)) {
+    // Fill and outline in one painter, with the same curves a path would hold.
+    QPainter painter;
+    BeginPainter(painter, *t.image);
+    painter.translate(0.5, 0.5);
+    painter.setBrush(QtBrush(*brush_));
+    if (stroke.visible) painter.setPen(QtPen(stroke));
+    else painter.setPen(Qt::NoPen);
+    painter.drawEllipse(e.Box());
+  } else if (e.Near()) {
     QPainterPath path;
     path.addEllipse(e.Box());
     FillCurve(*t.image, path, QtBrush(*brush_));

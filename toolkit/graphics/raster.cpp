@@ -3,56 +3,130 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 __extension__ using Int128 = __int128;
 
 Int128 FloorDiv(Int128 a, Int128 b) {  // b > 0
+  // Near coordinates fit 64 bits, where division needs no library call.
+  if (a == static_cast<std::int64_t>(a) && b == static_cast<std::int64_t>(b)) {
+    const auto a64 = static_cast<std::int64_t>(a), b64 = static_cast<std::int64_t>(b);
+    std::int64_t q = a64 / b64;
+    if ((a64 % b64) != 0 && a64 < 0) --q;
+    return q;
+  }
   Int128 q = a / b;
   if ((a % b) != 0 && a < 0) --q;
   return q;
 }
 
-bool DashOn(const TDashRuns& dash, std::int64_t position) {
-  if (dash.Runs.empty() || dash.Total <= 0) return true;
-  std::int64_t p = position % dash.Total;
-  if (p < 0) p += dash.Total;
-  for (std::size_t i = 0; i < dash.Runs.size(); ++i) {
-    if (p < dash.Runs[i]) return i % 2 == 0;
-    p -= dash.Runs[i];
+Int128 CeilDiv(Int128 a, Int128 b) { return -FloorDiv(-a, b); }  // b > 0
+
+// Where a 1-pixel pen's pattern stands: the run it is in and the pixels left
+// in that run. Stepped one pixel at a time, so a dashed line costs no
+// division per pixel.
+class TDashCursor {
+ public:
+  TDashCursor(const TDashRuns& dash, std::int64_t position) {
+    if (dash.Runs.empty() || dash.Total <= 0) return;  // solid
+    runs_ = dash.Runs;
+    std::int64_t p = position % dash.Total;
+    if (p < 0) p += dash.Total;
+    while (p >= runs_[run_]) p -= runs_[run_++];
+    left_ = runs_[run_] - p;
   }
-  return false;
-}
+  bool Solid() const { return runs_.empty(); }
+  bool On() const { return run_ % 2 == 0; }
+  void Step() {
+    if (--left_ > 0) return;
+    do run_ = (run_ + 1) % runs_.size();
+    while (runs_[run_] == 0);
+    left_ = runs_[run_];
+  }
+
+ private:
+  std::span<const std::uint8_t> runs_;
+  std::size_t run_ = 0;
+  std::int64_t left_ = 0;
+};
 
 }  // namespace
 
+// Step i of n puts its pixel on the minor axis at
+// minorStart + floor((2 i minorDelta + n) / 2n), the nearest pixel to the exact
+// line with halves rounded up. The steps are cut to the image on both axes
+// once per segment; the loop then carries the quotient and remainder along
+// and writes straight into the scanlines.
 std::int64_t RasterLine(QImage& image, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                         QRgb color, const TDashRuns& dash, std::int64_t phase) {
   const std::int64_t dx = x2 - x1, dy = y2 - y1;
-  const std::int64_t n = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+  const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  const std::int64_t n = std::max(adx, ady);
   if (n == 0 || image.isNull()) return phase + n;
-  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
+  const bool xMajor = adx >= ady;
   const std::int64_t majorStart = xMajor ? x1 : y1, minorStart = xMajor ? y1 : x1;
   const std::int64_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
   const std::int64_t minorDelta = xMajor ? dy : dx;
   const std::int64_t majorLimit = xMajor ? image.width() : image.height();
   const std::int64_t minorLimit = xMajor ? image.height() : image.width();
   // The steps whose major coordinate lies inside the image.
-  std::int64_t first = majorStep > 0 ? -majorStart : majorStart - (majorLimit - 1);
-  std::int64_t last = majorStep > 0 ? majorLimit - 1 - majorStart : majorStart;
-  first = std::max<std::int64_t>(first, 0);
-  last = std::min<std::int64_t>(last, n - 1);
-  const auto stride = image.bytesPerLine();
-  std::uint8_t* bits = image.bits();
-  for (std::int64_t i = first; i <= last; ++i) {
-    // Nearest pixel to the exact line, halves rounded up.
-    const Int128 minor = minorStart + FloorDiv(Int128{2} * i * minorDelta + n, Int128{2} * n);
-    if (minor < 0 || minor >= minorLimit || !DashOn(dash, phase + i)) continue;
-    const std::int64_t major = majorStart + i * majorStep;
-    const std::int64_t x = xMajor ? major : static_cast<std::int64_t>(minor);
-    const std::int64_t y = xMajor ? static_cast<std::int64_t>(minor) : major;
-    reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+  Int128 first = majorStep > 0 ? -majorStart : majorStart - (majorLimit - 1);
+  Int128 last = majorStep > 0 ? majorLimit - 1 - majorStart : majorStart;
+  first = std::max<Int128>(first, 0);
+  last = std::min<Int128>(last, n - 1);
+  // And those whose minor coordinate does: 0 <= floor((2 i d + n) / 2n) + minorStart < minorLimit.
+  const Int128 twoN = Int128{2} * n;
+  if (minorDelta == 0) {
+    if (minorStart < 0 || minorStart >= minorLimit) return phase + n;
+  } else if (minorDelta > 0) {
+    const Int128 twoD = Int128{2} * minorDelta;
+    first = std::max(first, CeilDiv(-twoN * minorStart - n, twoD));
+    last = std::min(last, CeilDiv(twoN * (minorLimit - minorStart) - n, twoD) - 1);
+  } else {
+    const Int128 twoD = Int128{-2} * minorDelta;
+    first = std::max(first, FloorDiv(n - twoN * (minorLimit - minorStart), twoD) + 1);
+    last = std::min(last, FloorDiv(n + twoN * minorStart, twoD));
+  }
+  if (first > last) return phase + n;
+
+  const auto i0 = static_cast<std::int64_t>(first), count = static_cast<std::int64_t>(last - first) + 1;
+  const Int128 numerator = Int128{2} * i0 * minorDelta + n;
+  const Int128 quotient = FloorDiv(numerator, twoN);
+  std::int64_t remainder = static_cast<std::int64_t>(numerator - quotient * twoN);  // in [0, 2n)
+  const std::int64_t minor = minorStart + static_cast<std::int64_t>(quotient);
+  const std::int64_t major = majorStart + i0 * majorStep;
+  const std::int64_t x = xMajor ? major : minor, y = xMajor ? minor : major;
+
+  // Pixel steps along each axis, in pixels of the scanlines.
+  const std::int64_t stride = image.bytesPerLine() / 4;
+  const std::int64_t majorOffset = xMajor ? majorStep : majorStep * stride;
+  const std::int64_t minorOffset = (xMajor ? stride : 1) * (minorDelta < 0 ? -1 : 1);
+  const std::int64_t twoNarrow = 2 * n, twoDelta = 2 * (minorDelta < 0 ? -minorDelta : minorDelta);
+  // An index rather than a pointer: the step after the last pixel may lead
+  // outside the image.
+  QRgb* const bits = reinterpret_cast<QRgb*>(image.bits());
+  std::int64_t pixel = y * stride + x;
+  TDashCursor cursor(dash, phase + i0);
+  if (cursor.Solid() && minorDelta == 0 && xMajor) {
+    QRgb* const first = bits + pixel - (majorStep < 0 ? count - 1 : 0);
+    std::fill(first, first + count, color);
+    return phase + n;
+  }
+  // The remainder grows by |2 minorDelta| <= 2n a step, so one carry at most;
+  // a falling line is stepped as a rising one with the remainder mirrored.
+  if (minorDelta < 0) remainder = twoNarrow - 1 - remainder;
+  const bool solid = cursor.Solid();
+  for (std::int64_t k = 0; k < count; ++k) {
+    if (solid || cursor.On()) bits[pixel] = color;
+    if (!solid) cursor.Step();
+    pixel += majorOffset;
+    remainder += twoDelta;
+    if (remainder >= twoNarrow) {
+      remainder -= twoNarrow;
+      pixel += minorOffset;
+    }
   }
   return phase + n;
 }
@@ -68,6 +142,99 @@ void RasterFillRect(QImage& image, std::int64_t left, std::int64_t top, std::int
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
     std::fill(row + left, row + right, color);
   }
+}
+
+namespace {
+
+struct TFillEdge {
+  std::int64_t x;      // 16.16, where the edge crosses the current scanline's centre, plus one half
+  std::int64_t slope;  // 16.16 per scanline
+  std::int64_t top, bottom;
+};
+
+// Scratch kept between calls, so that a fill allocates only when a polygon
+// has more edges than any before it on this thread.
+thread_local std::vector<TFillEdge> fillEdges;
+thread_local std::vector<TFillEdge*> fillActive;
+thread_local std::vector<std::int64_t> fillCrossings;
+
+}  // namespace
+
+bool RasterFillPolygon(QImage& image, std::span<const TPoint> points, std::int64_t originX, std::int64_t originY,
+                       QRgb color) {
+  for (const TPoint& p : points) {
+    const std::int64_t x = p.X - originX, y = p.Y - originY;
+    if (x < -kExactFillCoordinate || x > kExactFillCoordinate || y < -kExactFillCoordinate ||
+        y > kExactFillCoordinate)
+      return false;
+  }
+  const std::int64_t width = image.width(), height = image.height();
+  if (points.size() < 3 || image.isNull()) return true;
+  constexpr std::int64_t kOne = 65536, kHalf = kOne / 2;
+  std::vector<TFillEdge>& edges = fillEdges;
+  edges.clear();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const TPoint& p = points[i];
+    const TPoint& q = points[(i + 1) % points.size()];
+    std::int64_t ax = p.X - originX, ay = p.Y - originY, bx = q.X - originX, by = q.Y - originY;
+    if (ay == by) continue;
+    if (ay > by) std::swap(ax, bx), std::swap(ay, by);
+    // Scanlines whose centre lies in [ay, by).
+    const std::int64_t top = std::max<std::int64_t>(ay, 0), bottom = std::min<std::int64_t>(by - 1, height - 1);
+    if (top > bottom) continue;
+    TFillEdge e{ax * kOne + kHalf, 0, top, bottom};
+    if (ax != bx) {
+      e.slope = static_cast<std::int64_t>(static_cast<double>(bx - ax) / static_cast<double>(by - ay) * kOne);
+      e.x += (e.slope * ((top - ay) * kOne + kHalf)) >> 16;
+    }
+    edges.push_back(e);
+  }
+  std::sort(edges.begin(), edges.end(), [](const TFillEdge& a, const TFillEdge& b) { return a.top < b.top; });
+  std::vector<TFillEdge*>& active = fillActive;
+  std::vector<std::int64_t>& crossings = fillCrossings;
+  active.clear();
+  const auto stride = image.bytesPerLine();
+  std::uint8_t* const bits = image.bits();
+  std::size_t next = 0;
+  std::int64_t ending = height;  // the first scanline after some active edge's last
+  for (std::int64_t y = edges.empty() ? height : edges.front().top; y < height; ++y) {
+    if (y > ending) {
+      std::erase_if(active, [y](const TFillEdge* e) { return e->bottom < y; });
+      ending = height;
+      for (const TFillEdge* e : active) ending = std::min(ending, e->bottom);
+    }
+    for (; next < edges.size() && edges[next].top == y; ++next) {
+      active.push_back(&edges[next]);
+      ending = std::min(ending, edges[next].bottom);
+    }
+    if (active.empty()) {
+      if (next == edges.size()) break;
+      y = edges[next].top - 1;
+      continue;
+    }
+    crossings.clear();
+    for (TFillEdge* e : active) {
+      crossings.push_back(e->x);
+      e->x += e->slope;
+    }
+    if (crossings.size() > 16) {
+      std::sort(crossings.begin(), crossings.end());
+    } else {
+      for (std::size_t i = 1; i < crossings.size(); ++i) {
+        const std::int64_t x = crossings[i];
+        std::size_t j = i;
+        for (; j > 0 && crossings[j - 1] > x; --j) crossings[j] = crossings[j - 1];
+        crossings[j] = x;
+      }
+    }
+    auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+      const std::int64_t left = std::max<std::int64_t>(crossings[i] >> 16, 0);
+      const std::int64_t right = std::min<std::int64_t>(crossings[i + 1] >> 16, width);
+      if (left < right) std::fill(row + left, row + right, color);
+    }
+  }
+  return true;
 }
 
 bool IsSafeForQt(const QRectF& bounds) {

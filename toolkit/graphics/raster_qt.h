@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 
+#include "toolkit/core/types.h"
+
 // A 1-pixel pen's dash pattern: pixel runs, on and off by turns. No runs is
 // a solid line.
 struct TDashRuns {
@@ -25,6 +27,16 @@ std::int64_t RasterLine(QImage& image, std::int64_t x1, std::int64_t y1, std::in
 // Fills [left, right) × [top, bottom), clipped to the image.
 void RasterFillRect(QImage& image, std::int64_t left, std::int64_t top, std::int64_t right,
                     std::int64_t bottom, QRgb color);
+
+// Fills the polygon through the points, shifted by -origin, by the odd-even
+// rule over pixel centres, clipped to the image. Each edge crosses scanline y
+// at y + 0.5 in 16.16 fixed point and steps by its slope truncated to 16.16,
+// so the pixels are those Qt's aliased rasteriser gives the same polygon,
+// which fills the figures this cannot take. False, drawing nothing, when a
+// corner lies beyond kExactFillCoordinate of the image's origin.
+constexpr std::int64_t kExactFillCoordinate = 8192;
+bool RasterFillPolygon(QImage& image, std::span<const TPoint> points, std::int64_t originX, std::int64_t originY,
+                       QRgb color);
 
 // Coordinates beyond this distance from the image go through the clipping
 // below before Qt sees them.
