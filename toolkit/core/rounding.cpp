@@ -8,7 +8,9 @@ namespace {
 template <typename Int>
 Int RoundSaturating(long double value) noexcept {
   if (std::isnan(value)) return 0;
-  const long double r = std::nearbyint(value);  // default mode: ties to even
+  // rint, not nearbyint: the same result under the default mode (ties to
+  // even) without saving and restoring the floating-point environment.
+  const long double r = std::rint(value);
   if (r <= static_cast<long double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
   if (r >= static_cast<long double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
   return static_cast<Int>(r);
