@@ -19,10 +19,6 @@ void BevelColors(TBevelCut bevel, TColor face, TColor& top, TColor& bottom) {
   }
 }
 
-std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
 // The outline of a rectangle whose corners are quarters of a W x H ellipse,
 // through the same pixels as Rectangle's outline (right and bottom inside).
 std::vector<TPoint> RoundRectOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
@@ -117,14 +113,14 @@ std::int32_t TPanel::FrameExtent() const {
   std::int64_t extent = borderWidth_;
   if (bevelOuter_ != bvNone) extent += bevelWidth_;
   if (bevelInner_ != bvNone) extent += bevelWidth_;
-  return Clamp32(extent);
+  return SaturateInt32(extent);
 }
 
 void TPanel::AdjustClientRect(TRect& Rect) {
   TCustomControl::AdjustClientRect(Rect);
   const std::int32_t e = FrameExtent();
-  Rect = {Clamp32(std::int64_t{Rect.Left} + e), Clamp32(std::int64_t{Rect.Top} + e),
-          Clamp32(std::int64_t{Rect.Right} - e), Clamp32(std::int64_t{Rect.Bottom} - e)};
+  Rect = {SaturateInt32(std::int64_t{Rect.Left} + e), SaturateInt32(std::int64_t{Rect.Top} + e),
+          SaturateInt32(std::int64_t{Rect.Right} - e), SaturateInt32(std::int64_t{Rect.Bottom} - e)};
 }
 
 // Outer bevel, the border in the panel's colour, inner bevel; then the face
@@ -159,7 +155,7 @@ void TPanel::Paint() {
   if (alignment_ == taRightJustify) x = r.Right - width;
   else if (alignment_ == taCenter) x = r.Left + (r.Width() - width) / 2;
   const std::int64_t y = (std::int64_t{r.Top} + r.Bottom - height) / 2;
-  canvas->TextOut(Clamp32(x), Clamp32(y), Caption());
+  canvas->TextOut(SaturateInt32(x), SaturateInt32(y), Caption());
 }
 
 TShape::TShape(TComponent* AOwner)
@@ -201,13 +197,13 @@ void TShape::Paint() {
     w = h = s;
   }
   if (w <= 0 || h <= 0) return;
-  const std::int32_t x1 = Clamp32(x), y1 = Clamp32(y), x2 = Clamp32(x + w), y2 = Clamp32(y + h);
+  const std::int32_t x1 = SaturateInt32(x), y1 = SaturateInt32(y), x2 = SaturateInt32(x + w), y2 = SaturateInt32(y + h);
   switch (shape_) {
     case stRectangle:
     case stSquare: canvas->Rectangle(x1, y1, x2, y2); break;
     case stRoundRect:
     case stRoundSquare: {
-      const std::int32_t corner = Clamp32(s / 4);
+      const std::int32_t corner = SaturateInt32(s / 4);
       const std::vector<TPoint> outline = RoundRectOutline(x1, y1, x2, y2, corner, corner);
       canvas->Polygon(outline);
       break;

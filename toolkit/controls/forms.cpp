@@ -6,18 +6,13 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
-#include <limits>
 
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/forms_qt.h"
 #include "toolkit/core/exceptions.h"
+#include "toolkit/core/rounding.h"
 
 namespace {
-
-std::int32_t Clamp32(std::int64_t v) {
-  return static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 bool FixedSize(TFormBorderStyle style) { return style == bsSingle || style == bsDialog || style == bsToolWindow; }
 
@@ -154,10 +149,10 @@ void TForm::BoundsChanged() {
   TWinControl::BoundsChanged();
 }
 
-void TForm::SetClientWidth(std::int32_t value) { SetWidth(Clamp32(std::int64_t{value} + Width() - ClientWidth())); }
+void TForm::SetClientWidth(std::int32_t value) { SetWidth(SaturateInt32(std::int64_t{value} + Width() - ClientWidth())); }
 
 void TForm::SetClientHeight(std::int32_t value) {
-  SetHeight(Clamp32(std::int64_t{value} + Height() - ClientHeight()));
+  SetHeight(SaturateInt32(std::int64_t{value} + Height() - ClientHeight()));
 }
 
 void TForm::SetPosition(TPosition value) {
@@ -216,7 +211,7 @@ void TForm::PlaceOnScreen() {
   std::int64_t y = ref.Top + (ref.Height() - Height()) / 2;
   x = std::max<std::int64_t>(x, area.left());
   y = std::max<std::int64_t>(y, area.top());
-  SetBounds(Clamp32(x), Clamp32(y), Width(), Height());
+  SetBounds(SaturateInt32(x), SaturateInt32(y), Width(), Height());
 }
 
 void TForm::Showing() {

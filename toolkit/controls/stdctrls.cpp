@@ -1,7 +1,6 @@
 #include "toolkit/controls/stdctrls.h"
 
-#include <algorithm>
-
+#include "toolkit/core/rounding.h"
 #include "toolkit/graphics/frame3d.h"
 
 namespace {
@@ -80,6 +79,5 @@ void TButton::Paint() {
   const std::int64_t shift = pressed ? 1 : 0;
   const std::int64_t x = r.Left + (r.Width() - canvas->TextWidth(text)) / 2 + shift;
   const std::int64_t y = r.Top + (r.Height() - canvas->TextHeight(text)) / 2 + shift;
-  canvas->TextOut(static_cast<std::int32_t>(std::clamp<std::int64_t>(x, INT32_MIN, INT32_MAX)),
-                  static_cast<std::int32_t>(std::clamp<std::int64_t>(y, INT32_MIN, INT32_MAX)), text);
+  canvas->TextOut(SaturateInt32(x), SaturateInt32(y), text);
 }
