@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-long double RangeFraction(long double Value, long double Min, long double Max) {
-  const long double range = Max - Min;
-  if (range == 0) return 0;
-  return (Value - Min) / range;
-}
-
 long double ValueToAngle(long double Value, long double Min, long double Max, std::int32_t Angle,
                          TScaleDirection Direction, long double StartAngle) {
   const long double mirrored = Direction == sdCCW ? Min + Max - Value : Value;

@@ -30,6 +30,3 @@ long double MarkAngle(long double StartAngle, std::int32_t Angle, std::int64_t I
 
 // The point at AngleDeg and distance Radius from the centre, y growing downwards.
 TPointX PointAt(long double CenterX, long double CenterY, long double Radius, long double AngleDeg);
-
-// (Value − Min) / (Max − Min), 0 when the range is 0.
-long double RangeFraction(long double Value, long double Min, long double Max);
