@@ -331,6 +331,11 @@ struct TTarget {
 
 TTarget TargetOf(HDC dc) { return {dc->Image(), dc->Origin().X, dc->Origin().Y}; }
 
+// The ellipse in the box of two logical corners, in either order.
+TEllipse EllipseIn(const TTarget& t, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  return {t.X(std::min(x1, x2)), t.Y(std::min(y1, y2)), t.X(std::max(x1, x2)), t.Y(std::max(y1, y2))};
+}
+
 QPolygonF DevicePoints(const TTarget& t, std::span<const TPoint> points) {
   QPolygonF out;
   out.reserve(static_cast<qsizetype>(points.size()));
@@ -355,6 +360,13 @@ void ThinPolyline(const TTarget& t, std::span<const TPoint> points, bool closed,
   }
 }
 
+// 1-pixel pens walk the scanlines; wider ones are stroked as a path.
+void StrokeIntegerPolyline(const TTarget& t, std::span<const TPoint> points, bool closed, const TStroke& stroke) {
+  if (!stroke.visible) return;
+  if (stroke.thin) ThinPolyline(t, points, closed, stroke);
+  else StrokePath(*t.image, DevicePoints(t, points), closed, stroke);
+}
+
 }  // namespace
 
 void TCanvas::MoveTo(std::int32_t X, std::int32_t Y) { penPos_ = {X, Y}; }
@@ -369,9 +381,7 @@ void TCanvas::Polyline(std::span<const TPoint> Points) {
   const TTarget t = TargetOf(RequireHandle());
   if (!t || Points.size() < 2) return;
   Changing();
-  const TStroke stroke = StrokeOf(*pen_);
-  if (stroke.visible && stroke.thin) ThinPolyline(t, Points, false, stroke);
-  else StrokePath(*t.image, DevicePoints(t, Points), false, stroke);
+  StrokeIntegerPolyline(t, Points, false, StrokeOf(*pen_));
   Changed();
 }
 
@@ -380,9 +390,7 @@ void TCanvas::Polygon(std::span<const TPoint> Points) {
   if (!t || Points.size() < 2) return;
   Changing();
   FillIntegerPolygon(t, Points, *brush_);
-  const TStroke stroke = StrokeOf(*pen_);
-  if (stroke.visible && stroke.thin) ThinPolyline(t, Points, true, stroke);
-  else StrokePath(*t.image, DevicePoints(t, Points), true, stroke);
+  StrokeIntegerPolyline(t, Points, true, StrokeOf(*pen_));
   Changed();
 }
 
@@ -396,16 +404,14 @@ void TCanvas::Rectangle(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::
   if (!target) return;
   Changing();
   FillIntegerPolygon(target, box, *brush_);
-  const TStroke stroke = StrokeOf(*pen_);
-  if (stroke.visible && stroke.thin) ThinPolyline(target, corners, true, stroke);
-  else StrokePath(*target.image, DevicePoints(target, corners), true, stroke);
+  StrokeIntegerPolyline(target, corners, true, StrokeOf(*pen_));
   Changed();
 }
 
 void TCanvas::Ellipse(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2) {
   const TTarget t = TargetOf(RequireHandle());
   if (!t || X1 == X2 || Y1 == Y2) return;
-  const TEllipse e{t.X(std::min(X1, X2)), t.Y(std::min(Y1, Y2)), t.X(std::max(X1, X2)), t.Y(std::max(Y1, Y2))};
+  const TEllipse e = EllipseIn(t, X1, Y1, X2, Y2);
   Changing();
   const TStroke stroke = StrokeOf(*pen_);
   if (e.Near() && FitsQtPen(e.Box(), stroke)) {
@@ -434,7 +440,7 @@ void TCanvas::Arc(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_
                   std::int32_t Y3, std::int32_t X4, std::int32_t Y4) {
   const TTarget t = TargetOf(RequireHandle());
   if (!t || X1 == X2 || Y1 == Y2) return;
-  const TEllipse e{t.X(std::min(X1, X2)), t.Y(std::min(Y1, Y2)), t.X(std::max(X1, X2)), t.Y(std::max(Y1, Y2))};
+  const TEllipse e = EllipseIn(t, X1, Y1, X2, Y2);
   // Directions are taken from the box's own centre, in logical units, and
   // turned into parametric angles so that Qt's arcs meet the rays exactly
   // on ellipses too.
