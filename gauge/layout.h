@@ -2,6 +2,7 @@
 // Where the dial sits inside the control: pure functions of the inner
 // rectangle's size and five scale properties, computed afresh on every paint.
 #include <cstdint>
+#include <optional>
 
 #include "gauge/scale_types.h"
 #include "toolkit/core/rounding.h"
@@ -40,3 +41,11 @@ TRect InnerRect(const TRect& Client, std::int32_t OuterBevelWidth, std::int32_t 
 
 // Whether a 64-bit quantity fits 32 bits as it is.
 constexpr bool FitsInt32(std::int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
+
+// The square reaching R from (Cx, Cy) on every side, when all its edges fit
+// 32 bits; nothing otherwise, and the caller leaves that shape out.
+inline std::optional<TRect> BoxAround(std::int64_t Cx, std::int64_t Cy, std::int64_t R) {
+  if (!FitsInt32(Cx - R) || !FitsInt32(Cx + R) || !FitsInt32(Cy - R) || !FitsInt32(Cy + R)) return std::nullopt;
+  return TRect{static_cast<std::int32_t>(Cx - R), static_cast<std::int32_t>(Cy - R), static_cast<std::int32_t>(Cx + R),
+               static_cast<std::int32_t>(Cy + R)};
+}

@@ -28,14 +28,6 @@ TNeedleFrame FrameOf(const TNeedle& needle, const TRect& rect, long double start
           NeedleAngle(needle.Position(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(), startAngle)};
 }
 
-// The box of a knob of radius r around the centre, when it fits 32 bits.
-bool KnobBox(const TNeedleFrame& f, std::int64_t r, TRect& box) {
-  if (!FitsInt32(f.Cx - r) || !FitsInt32(f.Cx + r) || !FitsInt32(f.Cy - r) || !FitsInt32(f.Cy + r)) return false;
-  box = {static_cast<std::int32_t>(f.Cx - r), static_cast<std::int32_t>(f.Cy - r), static_cast<std::int32_t>(f.Cx + r),
-         static_cast<std::int32_t>(f.Cy + r)};
-  return true;
-}
-
 }  // namespace
 
 void TNeedle::RenderCanvas(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
@@ -64,8 +56,7 @@ void TNeedle::RenderCanvas(TCanvas* Canvas, const TRect& Rect, long double Start
   if (!FCenter->Visible()) return;
   // Outlined in the needle's pen, even when it has the needle's colour.
   Canvas->Brush()->SetColor(FCenter->Color());
-  TRect box;
-  if (KnobBox(f, FCenter->Radius(), box)) Canvas->Ellipse(box);
+  if (const auto box = BoxAround(f.Cx, f.Cy, FCenter->Radius())) Canvas->Ellipse(*box);
 }
 
 void TNeedle::RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
@@ -88,8 +79,8 @@ void TNeedle::RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double Star
                       static_cast<REAL>(RoundPixel(tipY)));
   if (!knob || roundStart) return;
   const std::int64_t r = FCenter->Radius();
-  TRect box;
-  if (!KnobBox(f, r, box) || !FitsInt32(2 * r)) return;
-  graphics.FillEllipse(&brush, box.Left, box.Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));
-  graphics.DrawEllipse(&pen, box.Left, box.Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));
+  const auto box = BoxAround(f.Cx, f.Cy, r);
+  if (!box || !FitsInt32(2 * r)) return;
+  graphics.FillEllipse(&brush, box->Left, box->Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));
+  graphics.DrawEllipse(&pen, box->Left, box->Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));
 }

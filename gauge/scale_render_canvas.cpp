@@ -46,14 +46,14 @@ TCanvasScaleBackEnd::TCanvasScaleBackEnd(TCanvas* Image, const TDialView& View, 
 
 void TCanvasScaleBackEnd::Zone(TColor Color, long double AngleF, long double AngleQ, long double) {
   const std::int64_t cx = view_.CenterX, cy = view_.CenterY, r = view_.Radius;
-  if (!FitsInt32(cx - r) || !FitsInt32(cx + r) || !FitsInt32(cy - r) || !FitsInt32(cy + r)) return;
+  const auto box = BoxAround(cx, cy, r);
+  if (!box) return;
   const auto from = RoundedPoint(PointAt(cx, cy, r, AngleF));
   const auto to = RoundedPoint(PointAt(cx, cy, r, AngleQ));
   if (!from || !to) return;
   SetFlatPen(image_->Pen(), bandWidth_, Color);
   // Counter-clockwise on the screen, from the upper value back to the lower.
-  image_->Arc(static_cast<std::int32_t>(cx - r), static_cast<std::int32_t>(cy - r), static_cast<std::int32_t>(cx + r),
-              static_cast<std::int32_t>(cy + r), from->X, from->Y, to->X, to->Y);
+  image_->Arc(box->Left, box->Top, box->Right, box->Bottom, from->X, from->Y, to->X, to->Y);
 }
 
 void TCanvasScaleBackEnd::TickPen(const TTicks& Ticks, bool Major) {
@@ -70,13 +70,12 @@ void TCanvasScaleBackEnd::Tick(TTickShape Shape, long double Angle, long double 
   if (Shape == tsCircle) {
     const auto c = RoundedPoint(PointAt(view_.CenterX, view_.CenterY, TickRadius, Angle));
     if (!c) return;
-    const std::int64_t r = Length;
-    if (!FitsInt32(c->X - r) || !FitsInt32(c->X + r) || !FitsInt32(c->Y - r) || !FitsInt32(c->Y + r)) return;
+    const auto box = BoxAround(c->X, c->Y, Length);
+    if (!box) return;
     // A label drawn before this dot left the brush clear.
     image_->Brush()->SetColor(tickColor_);
     image_->Brush()->SetStyle(bsSolid);
-    image_->Ellipse(static_cast<std::int32_t>(c->X - r), static_cast<std::int32_t>(c->Y - r),
-                    static_cast<std::int32_t>(c->X + r), static_cast<std::int32_t>(c->Y + r));
+    image_->Ellipse(*box);
     return;
   }
   const auto inner = RoundedPoint(PointAt(view_.CenterX, view_.CenterY, TickRadius - Length, Angle));
