@@ -17,9 +17,9 @@
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/stdctrls.h"
 #include "toolkit/controls/timer.h"
+#include "toolkit/core/text_case.h"
 #include "toolkit/forms/binary_data.h"
 #include "toolkit/forms/published.h"
-#include "toolkit/forms/text_util.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/picture.h"
@@ -83,7 +83,7 @@ std::optional<std::vector<std::uint8_t>> PictureData(TPicture& picture) {
 void ReadPictureData(TPicture& picture, std::span<const std::uint8_t> data) {
   std::string className;
   const auto bytes = UnpackClassData(data, className);
-  if (!forms_text::SameText(className, "TBitmap")) throw EReadError("Unknown graphic class " + className);
+  if (!SameText(className, "TBitmap")) throw EReadError("Unknown graphic class " + className);
   TBitmap bitmap;
   bitmap.LoadFromBytes(bytes);
   picture.SetGraphic(&bitmap);

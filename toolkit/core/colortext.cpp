@@ -3,16 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/core/conversions.h"
-
-namespace {
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameText(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-}  // namespace
+#include "toolkit/core/text_case.h"
 
 bool ColorToIdent(TColor color, std::string& ident) {
   const auto names = ColorNames();

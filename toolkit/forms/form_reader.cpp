@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "toolkit/core/colortext.h"
+#include "toolkit/core/text_case.h"
 #include "toolkit/forms/form_stream.h"
 #include "toolkit/forms/lexer.h"
 #include "toolkit/forms/published.h"
 #include "toolkit/forms/text_util.h"
 
 using forms_text::Describe;
-using forms_text::SameText;
 using forms_text::TReadFailure;
 using forms_text::TToken;
 using forms_text::TTokenKind;

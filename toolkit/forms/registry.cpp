@@ -4,8 +4,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "toolkit/core/text_case.h"
 #include "toolkit/forms/published.h"
-#include "toolkit/forms/text_util.h"
 
 void RegisterCoreClasses();
 
@@ -53,7 +53,7 @@ TIdentMap IdentsOf(std::span<const TIdentName> Names) {
           },
           [Names](std::string_view ident, std::int64_t& value) {
             for (const TIdentName& n : Names)
-              if (forms_text::SameText(n.Name, ident)) return value = n.Value, true;
+              if (SameText(n.Name, ident)) return value = n.Value, true;
             return false;
           }};
 }
@@ -61,7 +61,7 @@ TIdentMap IdentsOf(std::span<const TIdentName> Names) {
 TClassInfo& RegisterClassInfo(std::string Name, std::type_index Type, std::optional<std::type_index> ParentType,
                               std::function<bool(const TPersistent&)> IsInstance) {
   TRegistry& r = Registry();
-  const std::string key = forms_text::UpperCase(Name);
+  const std::string key = UpperCase(Name);
   if (r.byType.contains(Type) || r.byName.contains(key))
     throw EInvalidOperation("Class " + Name + " is already registered");
   auto info = std::make_unique<TClassInfo>(std::move(Name), Type);
@@ -78,7 +78,7 @@ TClassInfo& RegisterClassInfo(std::string Name, std::type_index Type, std::optio
 
 const TClassInfo* FindClass(std::string_view Name) {
   const TRegistry& r = Registry();
-  const auto it = r.byName.find(forms_text::UpperCase(Name));
+  const auto it = r.byName.find(UpperCase(Name));
   return it == r.byName.end() ? nullptr : it->second;
 }
 
@@ -122,7 +122,7 @@ const std::vector<const TPropInfo*>& TClassInfo::PublishedProps() const {
   std::vector<const TPropInfo*> all;
   for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
     for (const TPropInfo& p : (*c)->Props) {
-      std::erase_if(all, [&](const TPropInfo* q) { return forms_text::SameText(q->Name, p.Name); });
+      std::erase_if(all, [&](const TPropInfo* q) { return SameText(q->Name, p.Name); });
       all.push_back(&p);
     }
   }
@@ -134,7 +134,7 @@ const std::vector<const TPropInfo*>& TClassInfo::PublishedProps() const {
 
 const TPropInfo* TClassInfo::FindProp(std::string_view name) const {
   for (const TPropInfo* p : PublishedProps())
-    if (forms_text::SameText(p->Name, name)) return p;
+    if (SameText(p->Name, name)) return p;
   return nullptr;
 }
 
@@ -147,7 +147,7 @@ const Member* FindInChain(const TClassInfo* start, std::string_view name, List T
   for (const TClassInfo* c = start; c && steps-- > 0; c = c->Parent()) {
     const auto& items = c->*list;
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-      if (forms_text::SameText(it->Name, name)) return &*it;
+      if (SameText(it->Name, name)) return &*it;
   }
   return nullptr;
 }

@@ -1,15 +1,12 @@
 #pragma once
-// Text helpers shared by the form reader and writer: ASCII case folding,
-// numbers that read back exactly, quoted strings. Internal to toolkit/forms.
+// Text helpers shared by the form reader and writer: numbers that read back
+// exactly, quoted strings. Internal to toolkit/forms.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace forms_text {
-
-std::string UpperCase(std::string_view text);
-bool SameText(std::string_view a, std::string_view b);
 
 // The shortest digits that read back as exactly the same long double, always
 // with a '.', fixed for decimal exponents -5..17 ("8.0", "0.001"), else

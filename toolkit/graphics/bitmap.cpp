@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "toolkit/core/exceptions.h"
+#include "toolkit/core/text_case.h"
 #include "toolkit/graphics/bitmap_qt.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/dc_qt.h"
@@ -166,9 +167,7 @@ std::vector<std::uint8_t> TBitmap::SaveToPngBytes() const {
 }
 
 void TBitmap::SaveToFile(const std::string& FileName) const {
-  std::string extension = FileName.size() >= 4 ? FileName.substr(FileName.size() - 4) : "";
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = LowerCase(FileName.size() >= 4 ? FileName.substr(FileName.size() - 4) : "");
   WriteGraphicFile(FileName, extension == ".png" ? SaveToPngBytes() : SaveToBytes());
 }
 

@@ -1,8 +1,6 @@
 #include "toolkit/graphics/picture.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "toolkit/core/text_case.h"
 #include "toolkit/graphics/bitmap.h"
 
 TPicture::TPicture() = default;
@@ -38,9 +36,7 @@ std::int32_t TPicture::Height() const { return graphic_ ? graphic_->Height() : 0
 
 void TPicture::LoadFromFile(const std::string& FileName) {
   const auto dot = FileName.find_last_of("./");
-  std::string extension = dot != std::string::npos && FileName[dot] == '.' ? FileName.substr(dot) : "";
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string extension = LowerCase(dot != std::string::npos && FileName[dot] == '.' ? FileName.substr(dot) : "");
   if (extension != ".bmp" && extension != ".dib" && extension != ".png")
     throw EInvalidGraphic("Unknown picture file extension (" + extension + ")");
   auto bitmap = std::make_unique<TBitmap>();
