@@ -40,13 +40,11 @@ void TNeedle::RenderCanvas(TCanvas* Canvas, const TRect& Rect, long double Start
   Canvas->Brush()->SetStyle(bsSolid);
   if (FShape == nsStraight || FWidth < 2) {
     // The wide line's round end reaches half its width past its end point.
-    const std::int64_t length = f.Length - FWidth / 2;
-    const long double rad = DegToRad(f.Angle);
-    const long double c = std::cos(rad), s = std::sin(rad);
+    const TPointX tip = PointAt(f.Cx, f.Cy, f.Length - FWidth / 2, f.Angle);
     pen->SetWidth(FWidth);
-    if (std::isfinite(c) && std::isfinite(s)) {
+    if (std::isfinite(tip.X) && std::isfinite(tip.Y)) {
       Canvas->MoveTo(SaturateInt32(f.Cx), SaturateInt32(f.Cy));
-      Canvas->LineTo(RoundPixel(f.Cx - length * c), RoundPixel(f.Cy - length * s));
+      Canvas->LineTo(RoundPixel(tip.X), RoundPixel(tip.Y));
     }
   } else {
     pen->SetWidth(1);
@@ -72,11 +70,10 @@ void TNeedle::RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double Star
   // A knob like the needle is the line's own round start.
   const bool roundStart = knob && FCenter->Color() == FColor && FCenter->Radius() == FWidth;
   if (roundStart) pen.SetStartCap(LineCapRoundAnchor);
-  const long double rad = DegToRad(f.Angle);
-  const long double tipX = f.Cx - f.Length * std::cos(rad), tipY = f.Cy - f.Length * std::sin(rad);
-  if (std::isfinite(tipX) && std::isfinite(tipY) && FitsInt32(f.Cx) && FitsInt32(f.Cy))
-    graphics.DrawLine(&pen, static_cast<REAL>(f.Cx), static_cast<REAL>(f.Cy), static_cast<REAL>(RoundPixel(tipX)),
-                      static_cast<REAL>(RoundPixel(tipY)));
+  const TPointX tip = PointAt(f.Cx, f.Cy, f.Length, f.Angle);
+  if (std::isfinite(tip.X) && std::isfinite(tip.Y) && FitsInt32(f.Cx) && FitsInt32(f.Cy))
+    graphics.DrawLine(&pen, static_cast<REAL>(f.Cx), static_cast<REAL>(f.Cy), static_cast<REAL>(RoundPixel(tip.X)),
+                      static_cast<REAL>(RoundPixel(tip.Y)));
   if (!knob || roundStart) return;
   const std::int64_t r = FCenter->Radius();
   const auto box = BoxAround(f.Cx, f.Cy, r);
