@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "gauge/layout.h"
 #include "gauge/needles.h"
 #include "gauge/scale.h"
 #include "gauge/scale_types.h"
@@ -76,6 +77,11 @@ class TCustomOrbimeter : public TCustomControl {
   void SetScale(TScale* Value);
   bool UseGDIPlus() const { return FUseGDIPlus; }
   void SetUseGDIPlus(bool Value);
+
+  // What Paint lays the dial out in: the client rectangle inside the frames
+  // that are drawn; and the dial laid out in such a rectangle.
+  TRect DialRect() const;
+  TDialLayout DialLayout(const TRect& Inner) const;
 
   // Seconds spent in the last paint; 0 before the first.
   long double PaintTime() const { return FPaintTime; }

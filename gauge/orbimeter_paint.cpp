@@ -70,6 +70,16 @@ void TCustomOrbimeter::PaintFrames(TRect& Rect) {
   }
 }
 
+TRect TCustomOrbimeter::DialRect() const {
+  return InnerRect(ClientRect(), FBevelOuter != bvNone ? FBevelWidth : 0, FBorderWidth,
+                   FBevelInner != bvNone ? FBevelWidth : 0);
+}
+
+TDialLayout TCustomOrbimeter::DialLayout(const TRect& Inner) const {
+  return ComputeDialLayout(SaturateInt32(Inner.Width()), SaturateInt32(Inner.Height()),
+                           {FScale->Width(), FScale->Margin(), FScale->Angle(), FScale->AngleOffset(), FScale->Align()});
+}
+
 void TCustomOrbimeter::Paint() {
   std::int64_t start = 0;
   QueryPerformanceCounter(&start);
@@ -80,9 +90,7 @@ void TCustomOrbimeter::Paint() {
   TRect rect = ClientRect();
   PaintFrames(rect);
 
-  const TDialLayout layout =
-      ComputeDialLayout(SaturateInt32(rect.Width()), SaturateInt32(rect.Height()),
-                        {FScale->Width(), FScale->Margin(), FScale->Angle(), FScale->AngleOffset(), FScale->Align()});
+  const TDialLayout layout = DialLayout(rect);
   FScale->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
   for (int i = 0; i < FNeedles->Count(); ++i)
     FNeedles->Items(i)->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);

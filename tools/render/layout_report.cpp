@@ -3,23 +3,9 @@
 #include <charconv>
 #include <string_view>
 
-#include "gauge/layout.h"
 #include "gauge/orbimeter.h"
 
 namespace {
-
-// The pipeline's own steps: the frames that are drawn shrink the client
-// rectangle, and the layout is worked out from what remains.
-TRect InnerRectOf(const TCustomOrbimeter& Gauge) {
-  return InnerRect(Gauge.ClientRect(), Gauge.BevelOuter() != bvNone ? Gauge.BevelWidth() : 0, Gauge.BorderWidth(),
-                   Gauge.BevelInner() != bvNone ? Gauge.BevelWidth() : 0);
-}
-
-TDialLayout DialLayoutOf(const TCustomOrbimeter& Gauge, const TRect& Inner) {
-  const TScale& scale = *Gauge.Scale();
-  return ComputeDialLayout(SaturateInt32(Inner.Width()), SaturateInt32(Inner.Height()),
-                           {scale.Width(), scale.Margin(), scale.Angle(), scale.AngleOffset(), scale.Align()});
-}
 
 // The shortest decimal text that reads back as the same value, with '.'
 // whatever the locale; no "-0".
@@ -34,8 +20,8 @@ std::string ShortestDecimal(long double value) {
 }  // namespace
 
 std::string LayoutLine(const TCustomOrbimeter& Gauge) {
-  const TRect inner = InnerRectOf(Gauge);
-  const TDialLayout layout = DialLayoutOf(Gauge, inner);
+  const TRect inner = Gauge.DialRect();
+  const TDialLayout layout = Gauge.DialLayout(inner);
   std::string line = Gauge.Name();
   line += " rect=" + std::to_string(inner.Left) + ',' + std::to_string(inner.Top) + ',' +
           std::to_string(inner.Right) + ',' + std::to_string(inner.Bottom);
