@@ -24,7 +24,6 @@ constexpr std::string_view kScaleOptionNames[] = {
     "soShowMajorTicks", "soShowMinorTicks", "soShowValues",       "soShowZones",
     "soPictureCenter",  "soPictureStretch", "soPictureTransparent", "soZonesAsPercentage",
 };
-constexpr TScaleOptions kDefaultScaleOptions{soShowMajorTicks, soShowMinorTicks, soShowValues, soShowZones};
 
 // A gauge without an owner starts with a needle and the designer's ticks.
 // One read from a form must start as a form's gauge does, without them,

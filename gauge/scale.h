@@ -134,7 +134,7 @@ class TScale : public TPersistent {
   std::int32_t FMargin = 4;
   long double FMax = 100;
   long double FMin = 0;
-  TScaleOptions FOptions{soShowMajorTicks, soShowMinorTicks, soShowValues, soShowZones};
+  TScaleOptions FOptions = kDefaultScaleOptions;
   TCustomOrbimeter* FGauge = nullptr;
   std::unique_ptr<TPicture> FPicture;
   bool FNeedsRedraw = true;

@@ -45,3 +45,6 @@ class TScaleOptions {
  private:
   std::uint16_t bits_ = 0;
 };
+
+// What a new scale shows, and what a stored form leaves out as the default.
+constexpr TScaleOptions kDefaultScaleOptions{soShowMajorTicks, soShowMinorTicks, soShowValues, soShowZones};
