@@ -1,15 +1,10 @@
 #include "gauge/needles.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/orbimeter.h"
 #include "gauge/store.h"
-
-namespace {
-constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-}
 
 // ---- TNeedleCenter ----
 
@@ -39,7 +34,7 @@ void TNeedleCenter::SetColor(TColor Value) {
 }
 
 void TNeedleCenter::SetRadius(std::int32_t Value) {
-  Value = std::clamp(Value, 0, kInt32Max);
+  Value = std::max(Value, 0);
   if (StoreChanged(FRadius, Value)) RequestRepaint();
 }
 
@@ -101,7 +96,7 @@ void TNeedle::SetVisible(bool Value) {
 }
 
 void TNeedle::SetWidth(std::int32_t Value) {
-  Value = std::clamp(Value, 1, kInt32Max);
+  Value = std::max(Value, 1);
   if (StoreChanged(FWidth, Value)) Changed(false);
 }
 

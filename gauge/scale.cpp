@@ -1,7 +1,6 @@
 #include "gauge/scale.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "gauge/orbimeter.h"
 #include "gauge/store.h"
@@ -103,8 +102,6 @@ std::int32_t MaxAngleFor(TScaleAlignment align) {
   }
 }
 
-constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-
 }  // namespace
 
 void TScale::SetAlign(TScaleAlignment Value) {
@@ -138,12 +135,12 @@ void TScale::SetDirection(TScaleDirection Value) {
 }
 
 void TScale::SetMargin(std::int32_t Value) {
-  Value = std::clamp(Value, 0, kInt32Max);
+  Value = std::max(Value, 0);
   if (StoreChanged(FMargin, Value)) Changed();
 }
 
 void TScale::SetWidth(std::int32_t Value) {
-  Value = std::clamp(Value, 1, kInt32Max);
+  Value = std::max(Value, 1);
   if (StoreChanged(FWidth, Value)) Changed();
 }
 

@@ -1,7 +1,6 @@
 #include "gauge/ticks.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "gauge/scale.h"
 #include "gauge/store.h"
