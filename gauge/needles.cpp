@@ -10,8 +10,6 @@
 
 TNeedleCenter::TNeedleCenter(TNeedle* Needle) : FColor(clBtnShadow), FNeedle(Needle) {}
 
-TNeedleCenter::~TNeedleCenter() { FNeedle = nullptr; }
-
 TPersistent* TNeedleCenter::GetOwner() { return FNeedle; }
 
 void TNeedleCenter::AssignTo(TPersistent* Dest) {
@@ -47,8 +45,6 @@ void TNeedleCenter::SetVisible(bool Value) {
 TNeedle::TNeedle(TCollection* Collection) : TCollectionItem(Collection) {
   FCenter = std::make_unique<TNeedleCenter>(this);
 }
-
-TNeedle::~TNeedle() { FCenter.reset(); }
 
 TCustomOrbimeter* TNeedle::Gauge() const {
   const auto* needles = dynamic_cast<const TNeedles*>(Collection());
@@ -143,8 +139,6 @@ void TNeedle::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, s
 // ---- TNeedles ----
 
 TNeedles::TNeedles(TCustomOrbimeter* Gauge) : TCollection(TCollection::ItemClass<TNeedle>()), FGauge(Gauge) {}
-
-TNeedles::~TNeedles() { FGauge = nullptr; }
 
 TPersistent* TNeedles::GetOwner() { return FGauge; }
 

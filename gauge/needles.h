@@ -19,7 +19,6 @@ enum TNeedleShape : std::uint8_t { nsArrow, nsStraight };
 class TNeedleCenter : public TPersistent {
  public:
   explicit TNeedleCenter(TNeedle* Needle);
-  ~TNeedleCenter() override;
 
   // The needle, for designers' property paths.
   TPersistent* GetOwner() override;
@@ -51,7 +50,6 @@ class TNeedle : public TCollectionItem {
   // Joins Collection (which repaints at once), then takes its defaults
   // directly. It counts as being in zone 0 until first evaluated.
   explicit TNeedle(TCollection* Collection);
-  ~TNeedle() override;
 
   // The gauge that owns the needle's collection; null outside a gauge.
   TCustomOrbimeter* Gauge() const;
@@ -111,7 +109,6 @@ class TNeedle : public TCollectionItem {
 class TNeedles : public TCollection {
  public:
   explicit TNeedles(TCustomOrbimeter* Gauge);
-  ~TNeedles() override;
 
   TNeedle* Add() { return static_cast<TNeedle*>(TCollection::Add()); }
   TNeedle* Items(int Index) const { return static_cast<TNeedle*>(TCollection::Items(Index)); }

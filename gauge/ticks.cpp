@@ -7,11 +7,6 @@
 
 TTicks::TTicks(TCustomOrbimeter* Gauge, TScale* Scale) : FGauge(Gauge), FScale(Scale) {}
 
-TTicks::~TTicks() {
-  FGauge = nullptr;
-  FScale = nullptr;
-}
-
 void TTicks::AssignTo(TPersistent* Dest) {
   auto* dest = dynamic_cast<TTicks*>(Dest);
   if (!dest) {

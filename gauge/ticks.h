@@ -15,7 +15,6 @@ class TTicks : public TPersistent {
   // Scale is the scale that owns the tick set (not owned here); Gauge the gauge
   // that owns that scale. Either may be null for a free-standing scale.
   TTicks(TCustomOrbimeter* Gauge, TScale* Scale);
-  ~TTicks() override;
 
   TColor Color() const { return FColor; }
   void SetColor(TColor Value);

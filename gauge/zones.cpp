@@ -46,11 +46,6 @@ void TZone::SetPosition(long double Value) {
 TZones::TZones(TCustomOrbimeter* Gauge, TScale* Scale)
     : TCollection(TCollection::ItemClass<TZone>()), FGauge(Gauge), FScale(Scale) {}
 
-TZones::~TZones() {
-  FGauge = nullptr;
-  FScale = nullptr;
-}
-
 TPersistent* TZones::GetOwner() { return FGauge; }
 
 long double TZones::PositionAt(int Index) const {

@@ -43,7 +43,6 @@ class TZones : public TCollection {
   // Scale is the scale that owns the collection; Gauge the gauge that owns the
   // scale (null for a free-standing scale).
   TZones(TCustomOrbimeter* Gauge, TScale* Scale);
-  ~TZones() override;
 
   TZone* Add() { return static_cast<TZone*>(TCollection::Add()); }
   TZone* Items(int Index) const { return static_cast<TZone*>(TCollection::Items(Index)); }
