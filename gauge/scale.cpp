@@ -11,8 +11,8 @@ TScale::TScale(TCustomOrbimeter* Gauge) : FGauge(Gauge) {
   FBuffer = std::make_unique<TBitmap>();
   FFont = std::make_unique<TFont>();
   FPicture = std::make_unique<TPicture>();
-  FTicksMajor = std::make_unique<TTicks>(FGauge, this);
-  FTicksMinor = std::make_unique<TTicks>(FGauge, this);
+  FTicksMajor = std::make_unique<TTicks>(this);
+  FTicksMinor = std::make_unique<TTicks>(this);
   FZones = std::make_unique<TZones>(FGauge, this);
   // The gauge's colour and font as they are now: the gauge sets its own
   // colour only after creating the scale.

@@ -5,7 +5,7 @@
 #include "gauge/scale.h"
 #include "gauge/store.h"
 
-TTicks::TTicks(TCustomOrbimeter* Gauge, TScale* Scale) : FGauge(Gauge), FScale(Scale) {}
+TTicks::TTicks(TScale* Scale) : FScale(Scale) {}
 
 void TTicks::AssignTo(TPersistent* Dest) {
   auto* dest = dynamic_cast<TTicks*>(Dest);

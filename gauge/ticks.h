@@ -7,14 +7,12 @@
 #include "toolkit/core/colors.h"
 #include "toolkit/core/persistent.h"
 
-class TCustomOrbimeter;
 class TScale;
 
 class TTicks : public TPersistent {
  public:
-  // Scale is the scale that owns the tick set (not owned here); Gauge the gauge
-  // that owns that scale. Either may be null for a free-standing scale.
-  TTicks(TCustomOrbimeter* Gauge, TScale* Scale);
+  // Scale is the scale that owns the tick set (not owned here), or null.
+  explicit TTicks(TScale* Scale);
 
   TColor Color() const { return FColor; }
   void SetColor(TColor Value);
@@ -27,8 +25,6 @@ class TTicks : public TPersistent {
   std::int32_t Width() const { return FWidth; }
   void SetWidth(std::int32_t Value);  // at least 1
 
-  TCustomOrbimeter* Gauge() const { return FGauge; }
-
  protected:
   // Copies Color, Count, Length and Width, in that order; the shape stays.
   void AssignTo(TPersistent* Dest) override;
@@ -38,7 +34,6 @@ class TTicks : public TPersistent {
  private:
   TColor FColor = clBlack;
   std::int32_t FCount = 10;
-  TCustomOrbimeter* FGauge = nullptr;
   std::int32_t FLength = 5;
   std::int32_t FWidth = 1;
   TTickShape FShape = tsLine;
