@@ -22,13 +22,6 @@ TStartups& Startups() {
   return startups;
 }
 
-template <class Native, class Create>
-Native* Make(GpStatus& status, Create create) {
-  Native* native = nullptr;
-  status = create(&native);
-  return native;
-}
-
 }  // namespace
 
 GpStatus GdiplusStartup(std::uintptr_t* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output) {
@@ -74,9 +67,9 @@ TGdiPlusSession::~TGdiPlusSession() {
 // ---- Wrappers ---------------------------------------------------------------
 
 TGPPen::TGPPen(ARGB color, REAL width, GpUnit unit) {
-  GpStatus status = Ok;
-  native_.reset(Make<GpPen>(status, [&](GpPen** pen) { return GdipCreatePen1(color, width, unit, pen); }));
-  SetStatus(status);
+  GpPen* pen = nullptr;
+  SetStatus(GdipCreatePen1(color, width, unit, &pen));
+  native_.reset(pen);
 }
 
 GpStatus TGPPen::SetColor(ARGB color) { return SetStatus(GdipSetPenColor(Native(), color)); }
@@ -85,9 +78,9 @@ GpStatus TGPPen::SetStartCap(GpLineCap cap) { return SetStatus(GdipSetPenStartCa
 GpStatus TGPPen::SetEndCap(GpLineCap cap) { return SetStatus(GdipSetPenEndCap(Native(), cap)); }
 
 TGPSolidBrush::TGPSolidBrush(ARGB color) {
-  GpStatus status = Ok;
-  native_.reset(Make<GpSolidFill>(status, [&](GpSolidFill** brush) { return GdipCreateSolidFill(color, brush); }));
-  SetStatus(status);
+  GpSolidFill* brush = nullptr;
+  SetStatus(GdipCreateSolidFill(color, &brush));
+  native_.reset(brush);
 }
 
 GpStatus TGPSolidBrush::SetColor(ARGB color) {
@@ -95,24 +88,21 @@ GpStatus TGPSolidBrush::SetColor(ARGB color) {
 }
 
 TGPFontFamily::TGPFontFamily(const WCHAR* name) {
-  GpStatus status = Ok;
-  native_.reset(Make<GpFontFamily>(
-      status, [&](GpFontFamily** family) { return GdipCreateFontFamilyFromName(name, nullptr, family); }));
-  SetStatus(status);
+  GpFontFamily* family = nullptr;
+  SetStatus(GdipCreateFontFamilyFromName(name, nullptr, &family));
+  native_.reset(family);
 }
 
 TGPFont::TGPFont(const TGPFontFamily* family, REAL emSize, INT style, GpUnit unit) {
-  GpStatus status = Ok;
-  native_.reset(Make<GpFont>(status, [&](GpFont** font) {
-    return GdipCreateFont(family ? family->Native() : nullptr, emSize, style, unit, font);
-  }));
-  SetStatus(status);
+  GpFont* font = nullptr;
+  SetStatus(GdipCreateFont(family ? family->Native() : nullptr, emSize, style, unit, &font));
+  native_.reset(font);
 }
 
 TGPGraphics::TGPGraphics(HDC hdc) {
-  GpStatus status = Ok;
-  native_.reset(Make<GpGraphics>(status, [&](GpGraphics** graphics) { return GdipCreateFromHDC(hdc, graphics); }));
-  SetStatus(status);
+  GpGraphics* graphics = nullptr;
+  SetStatus(GdipCreateFromHDC(hdc, &graphics));
+  native_.reset(graphics);
 }
 
 GpStatus TGPGraphics::SetSmoothingMode(GpSmoothingMode mode) {
