@@ -110,6 +110,11 @@ std::string MarkLabel(const TScale& Scale, std::int64_t Index, std::int64_t Coun
   return Format("%.*f", Scale.Decimals(), value);
 }
 
+TPointX LabelCentre(const TDialView& View, long double Angle, long double Anchor, std::int32_t W, std::int32_t H) {
+  const long double rad = DegToRad(Angle);
+  return {View.CenterX - (Anchor - W * 0.5L) * std::cos(rad), View.CenterY - (Anchor - H * 0.5L) * std::sin(rad)};
+}
+
 void RenderScaleElements(const TScale& Scale, const TDialView& View, std::int32_t ImageWidth,
                          std::int32_t ImageHeight, TScaleBackEnd& BackEnd) {
   if (!Scale.Visible()) return;

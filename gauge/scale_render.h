@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gauge/geometry.h"
 #include "gauge/scale_types.h"
 #include "toolkit/core/colors.h"
 
@@ -44,6 +45,10 @@ void RenderScaleElements(const TScale& Scale, const TDialView& View, std::int32_
 // The label of major mark Index of Count: "%.*f" with the scale's Decimals,
 // counted from Min (sdCW) or from Max (sdCCW).
 std::string MarkLabel(const TScale& Scale, std::int64_t Index, std::int64_t Count);
+
+// The centre of a label W × H pixels at Angle: the point at Anchor from the
+// dial's centre, pulled in by half the label's size on each axis.
+TPointX LabelCentre(const TDialView& View, long double Angle, long double Anchor, std::int32_t W, std::int32_t H);
 
 // A geometric, flat-capped solid pen of Width in Color as the canvas pen; an
 // ordinary pen of the same width and colour when the platform refuses one.

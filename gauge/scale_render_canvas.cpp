@@ -87,11 +87,9 @@ void TCanvasScaleBackEnd::Tick(TTickShape Shape, long double Angle, long double 
 
 void TCanvasScaleBackEnd::Label(const std::string& Text, long double Angle, long double Anchor) {
   const std::int32_t w = image_->TextWidth(Text), h = image_->TextHeight(Text);
-  const long double rad = DegToRad(Angle);
-  const auto x = PixelOf(view_.CenterX - (Anchor - w * 0.5L) * std::cos(rad));
-  const auto y = PixelOf(view_.CenterY - (Anchor - h * 0.5L) * std::sin(rad));
-  if (!x || !y) return;
+  const auto centre = RoundedPoint(LabelCentre(view_, Angle, Anchor, w, h));
+  if (!centre) return;
   image_->Brush()->SetColor(background_);
   image_->Brush()->SetStyle(bsClear);
-  image_->TextOut(SaturateInt32(std::int64_t{*x} - w / 2), SaturateInt32(std::int64_t{*y} - h / 2), Text);
+  image_->TextOut(SaturateInt32(std::int64_t{centre->X} - w / 2), SaturateInt32(std::int64_t{centre->Y} - h / 2), Text);
 }

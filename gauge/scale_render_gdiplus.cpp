@@ -92,9 +92,8 @@ void TGdiPlusScaleBackEnd::Label(const std::string& Text, long double Angle, lon
   graphics_.MeasureString(text.c_str(), -1, font_.get(), 0, 0, &box);
   const auto w = PixelOf(box.Width), h = PixelOf(box.Height);
   if (!w || !h) return;
-  const long double rad = DegToRad(Angle);
-  const long double x = view_.CenterX - (Anchor - *w * 0.5L) * std::cos(rad) - (*w / 2);
-  const long double y = view_.CenterY - (Anchor - *h * 0.5L) * std::sin(rad) - (*h / 2);
+  const TPointX centre = LabelCentre(view_, Angle, Anchor, *w, *h);
+  const long double x = centre.X - (*w / 2), y = centre.Y - (*h / 2);
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   graphics_.DrawString(text.c_str(), -1, font_.get(), ToReal(x), ToReal(y), &text_);
 }
