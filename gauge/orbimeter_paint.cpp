@@ -76,8 +76,9 @@ TRect TCustomOrbimeter::DialRect() const {
 }
 
 TDialLayout TCustomOrbimeter::DialLayout(const TRect& Inner) const {
-  return ComputeDialLayout(SaturateInt32(Inner.Width()), SaturateInt32(Inner.Height()),
-                           {FScale->Width(), FScale->Margin(), FScale->Angle(), FScale->AngleOffset(), FScale->Align()});
+  const TDialLayoutInput input{FScale->Width(), FScale->Margin(), FScale->Angle(), FScale->AngleOffset(),
+                               FScale->Align()};
+  return ComputeDialLayout(SaturateInt32(Inner.Width()), SaturateInt32(Inner.Height()), input);
 }
 
 void TCustomOrbimeter::Paint() {
