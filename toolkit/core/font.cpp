@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "toolkit/core/rounding.h"
+
 TFont::TFont() = default;
 
 void TFont::Assign(TPersistent* Source) {
@@ -35,9 +37,7 @@ void TFont::SetHeight(std::int32_t value) {
 static std::int32_t MulDiv(std::int64_t a, std::int64_t b, std::int64_t c) {
   const std::int64_t p = a * b;
   const std::int64_t q = (p >= 0 ? p + c / 2 : p - c / 2) / c;
-  if (q > INT32_MAX) return INT32_MAX;
-  if (q < INT32_MIN) return INT32_MIN;
-  return static_cast<std::int32_t>(q);
+  return SaturateInt32(q);
 }
 
 std::int32_t TFont::Size() const { return MulDiv(-std::int64_t{height_}, 72, ScreenPixelsPerInch); }
