@@ -10,6 +10,7 @@
 
 #include "drawing/gdip_objects.h"
 #include "toolkit/core/conversions.h"
+#include "toolkit/core/text_case.h"
 
 namespace {
 
@@ -38,18 +39,12 @@ bool Utf16ToUtf8(const WCHAR* text, INT length, std::string& out) {
   return true;
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 // fontconfig maps these to fonts of the same metrics (Liberation), so they
 // count as present although the matched family has another name.
 bool IsMetricAlias(std::string_view family) {
   constexpr std::array<std::string_view, 3> kAliases = {"Arial", "Times New Roman", "Courier New"};
   return std::any_of(kAliases.begin(), kAliases.end(),
-                     [&](std::string_view alias) { return EqualIgnoringCase(alias, family); });
+                     [&](std::string_view alias) { return SameText(alias, family); });
 }
 
 bool FamilyExists(const std::string& family) {
@@ -68,7 +63,7 @@ bool FamilyExists(const std::string& family) {
   for (int i = 0; match && !found; ++i) {
     FcChar8* name = nullptr;
     if (fc->FcPatternGetString(match, FC_FAMILY, i, &name) != FcResultMatch) break;
-    found = EqualIgnoringCase(reinterpret_cast<const char*>(name), family);
+    found = SameText(reinterpret_cast<const char*>(name), family);
   }
   if (match) fc->FcPatternDestroy(match);
   fc->FcPatternDestroy(pattern);
