@@ -1,0 +1,20 @@
+// The demonstration program. The drawing service loads and starts before
+// any form exists and shuts down after the last one is gone; the gauge's
+// counter frequency is read while the program starts.
+#include "demo/uMain.h"
+#include "drawing/DynamicGDIPlusOBJ.h"
+
+namespace {
+
+TfrmMain* frmMain = nullptr;
+
+}  // namespace
+
+int main() {
+  const TGdiPlusSession drawing;
+  Application->Initialize();
+  Application->SetTitle("OrbimeterDemo");
+  Application->CreateForm(frmMain);
+  Application->Run();
+  return 0;
+}
