@@ -11,13 +11,15 @@
 
 #include "gauge/orbimeter.h"
 #include "toolkit/controls/comctrls.h"
-#include "toolkit/controls/dialogs.h"
+#include "toolkit/controls/edits.h"
 #include "toolkit/controls/extctrls.h"
 #include "toolkit/controls/forms.h"
-#include "toolkit/controls/spin.h"
+#include "toolkit/controls/graphic_controls.h"
+#include "toolkit/controls/radiogroup.h"
 #include "toolkit/controls/std_dialogs.h"
 #include "toolkit/controls/stdctrls.h"
 #include "toolkit/controls/timer.h"
+#include "toolkit/controls/trackbar.h"
 
 // The time of day the clocks show.
 struct TTimeOfDay {

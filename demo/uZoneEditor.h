@@ -5,8 +5,11 @@
 // toolkit's conversion error.
 #include <memory>
 
+#include "toolkit/controls/combobox.h"
+#include "toolkit/controls/edits.h"
 #include "toolkit/controls/extctrls.h"
 #include "toolkit/controls/forms.h"
+#include "toolkit/controls/graphic_controls.h"
 #include "toolkit/controls/std_dialogs.h"
 #include "toolkit/controls/stdctrls.h"
 
