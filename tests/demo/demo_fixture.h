@@ -1,0 +1,69 @@
+#pragma once
+// The main window as the program makes it, shown offscreen, with helpers
+// that reach its controls' Qt widgets the way a person's clicks and keys do.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "demo/uMain.h"
+#include "toolkit/controls/controls_qt.h"
+
+class DemoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application->Initialize();
+    SweepDirection = 0;
+    form = std::make_unique<TfrmMain>(nullptr);
+    form->AfterConstruction();
+    form->Show();
+    QApplication::processEvents();
+  }
+
+  TOrbimeter* Gauge() const { return form->OrbimeterMain(); }
+  TScale* Scale() const { return Gauge()->Scale(); }
+  TNeedle* Needle() const { return Gauge()->Needles()->Items(0); }
+  std::vector<std::string> Log() const { return form->Memo1->Lines()->Lines(); }
+
+  // The Qt widget of class W inside a control's window.
+  template <class W>
+  static W* Inside(TWinControl* control) {
+    QWidget* host = WidgetOf(control);
+    if (!host) return nullptr;
+    if (auto* self = qobject_cast<W*>(host)) return self;
+    return host->findChild<W*>();
+  }
+
+  static void Click(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    QApplication::processEvents();
+  }
+  static void ClickBox(TCheckBox* box) { Click(Inside<QCheckBox>(box)); }
+  static void ClickItem(TRadioGroup* group, int index) {
+    QWidget* host = WidgetOf(group);
+    ASSERT_NE(host, nullptr);
+    const auto buttons = host->findChildren<QRadioButton*>();
+    ASSERT_LT(index, buttons.size());
+    Click(buttons[index]);
+  }
+  // Selects the whole text and types over it, a key at a time.
+  static void TypeOver(TWinControl* control, const char* text) {
+    auto* edit = Inside<QLineEdit>(control);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    QApplication::processEvents();
+  }
+
+  std::unique_ptr<TfrmMain> form;
+};
