@@ -35,6 +35,8 @@ class TTabSheet : public TWinControl {
   int PageIndex() const;
   void SetPageIndex(int value);
 
+  // On a page control the bounds are always its DisplayRect.
+  void SetBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth, std::int32_t AHeight) override;
   void WndProc(TMessage& Message) override;
 
  private:
@@ -277,24 +279,32 @@ class TListView : public TWinControl {
  protected:
   void CreateWnd() override;
   void DestroyWnd() override;
-  virtual void Change(TListItem* Item, TItemChange Change);
+  virtual void Change(TListItem* Item, TItemChange AChange);
 
  private:
   friend class TListItem;
   friend class TListItems;
   friend class TListColumns;
   friend struct TListViewWidget;
-  friend struct TListViewDelegate;
-  void ItemChanged(TListItem* Item, TItemChange Change);
-  void ItemAdded(int Index);
+  // From the items and columns: what the window must show anew.
+  void ItemChanged(TListItem* Item, TItemChange AChange);
+  void RowsInserting(int First);
+  void RowsInserted();
   void ItemRemoving(TListItem* Item);
-  void ItemRemoved(int Index);
-  void ItemsReset();
-  void ColumnsChanged();
+  void RowsRemoving(int First, int Last);
+  void RowsRemoved();
+  void ColumnChanged(int Index);
+  void ColumnsReset();
+  void UpdatesSuspended(bool Suspended);
+  void StyleChanged();
   void ShowSelection();
+  // From the window: what the user did, and the cells to draw.
   void UserSelected(int Row);
   void UserEdited(int Row, const std::string& Caption);
-  void UpdatesSuspended(bool Suspended);
+  void UserClicked(bool Double);
+  void PaintStarted();
+  void DrawCell(int Row, int Column, TCustomDrawState State, HDC DC, const TRect& Cell);
+  std::string CellText(int Row, int Column) const;
 
   std::unique_ptr<TListColumns> columns_;
   std::unique_ptr<TListItems> items_;
