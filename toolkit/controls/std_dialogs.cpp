@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/forms.h"
@@ -25,9 +26,12 @@ QWidget* WindowFor(TComponent* owner) {
 
 TColor ColorOf(const QColor& color) { return static_cast<TColor>(RGB(color.red(), color.green(), color.blue())); }
 
-// The point size that the dialog lists for a toolkit font.
+// The font as the dialog lists it: the family that the system draws it with
+// (the dialog would otherwise pick a family of its own, perhaps one without
+// the font's style) and a point size.
 QFont DialogFontOf(const TFont& font) {
   QFont f = QtFontOf(font);
+  f.setFamily(QFontInfo(f).family());
   f.setStyleStrategy(QFont::PreferDefault);
   f.setPointSize(std::max(font.Size(), 1));
   return f;
@@ -95,7 +99,7 @@ TFontDialog::~TFontDialog() = default;
 
 // The dialog knows families and point sizes only. What it shows at the
 // start stands for the font as given: left as it was, the name (which the
-// system may have substituted) and the pixel height stay exactly as they were.
+// system may have substituted) and the pixel height stay exactly as given.
 bool TFontDialog::Execute() {
   EnsureQtApplication();
   QFontDialog dialog(WindowFor(Owner()));
