@@ -56,7 +56,8 @@ void DeclareListView() {
       .Bool("HideSelection", &TListView::HideSelection, &TListView::SetHideSelection, true)
       .Bool("ReadOnly", &TListView::ReadOnly, &TListView::SetReadOnly, false)
       .Bool("RowSelect", &TListView::RowSelect, &TListView::SetRowSelect, false)
-      .Publish("ParentColor")
+      // A list has its own colour: ParentColor is false unless a file says so.
+      .Bool("ParentColor", &TListView::ParentColor, &TListView::SetParentColor, false)
       .Publish("ParentFont")
       .Publish("ParentShowHint")
       .Publish("ShowHint")
