@@ -7,6 +7,8 @@
 // control on the windowed control whose block it is read in.
 #include "toolkit/controls/controls_published.h"
 
+#include "toolkit/controls/comctrls_published.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -275,4 +277,5 @@ void EnsureControlsClassesRegistered() {
   DeclareShape();
   DeclareButtonAndTimer();
   DeclarePicture();
+  DeclareComCtrlsClasses();
 }

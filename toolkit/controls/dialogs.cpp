@@ -1,9 +1,11 @@
 #include "toolkit/controls/dialogs.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/modal_seam_qt.h"
 
 namespace {
 
@@ -44,6 +46,39 @@ QString LineBreaks(const std::string& text) {
   return s;
 }
 
+QMessageBox::StandardButton ButtonOf(int answer) {
+  switch (answer) {
+    case IDOK: return QMessageBox::Ok;
+    case IDYES: return QMessageBox::Yes;
+    case IDNO: return QMessageBox::No;
+    default: return QMessageBox::Cancel;
+  }
+}
+
+// A message box as the modal seam offers it.
+struct TBoxWindow final : TModalWindow {
+  TBoxWindow(QMessageBox& box, const std::string& text, const std::string& caption, std::uint32_t flags)
+      : box(box), text(text), caption(caption), flags(flags) {}
+  TModalKind Kind() const override { return mkMessageBox; }
+  TComponent* Component() const override { return nullptr; }
+  std::string Caption() const override { return caption; }
+  std::string Text() const override { return text; }
+  std::uint32_t Flags() const override { return flags; }
+  QWidget* Widget() const override { return &box; }
+  bool IsOpen() const override { return box.isVisible(); }
+  // A button the box does not have answers as Esc would.
+  void Close(int Result) override {
+    if (QAbstractButton* button = box.button(ButtonOf(Result))) button->click();
+    else if (QAbstractButton* escape = box.escapeButton()) escape->click();
+    else box.reject();
+  }
+
+  QMessageBox& box;
+  const std::string& text;
+  const std::string& caption;
+  std::uint32_t flags;
+};
+
 }  // namespace
 
 int MessageBox(const std::string& Text, const std::string& Caption, std::uint32_t Flags) {
@@ -54,6 +89,8 @@ int MessageBox(const std::string& Text, const std::string& Caption, std::uint32_
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setEscapeButton(escape);
+  TBoxWindow window(box, Text, Caption, Flags);
+  TModalOffer offer(window);
   const int answer = box.exec();
   // exec answers the escape button's role for Esc; a closed box answers it too.
   return AnswerOf(answer);

@@ -9,6 +9,7 @@
 
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/forms_qt.h"
+#include "toolkit/controls/modal_seam_qt.h"
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/rounding.h"
 
@@ -251,6 +252,7 @@ TModalResult TForm::ShowModal() {
   TApplication::TLoop loop;
   application_->PushLoop(&loop);
   impl_->modalLoop = &loop;
+  TModalFormOffer offer(this);
   try {
     Show();
     if (modalResult_ == mrNone && Visible() && !application_->Terminated()) loop.loop.exec();

@@ -15,6 +15,7 @@
 
 #include "toolkit/core/exceptions.h"
 #include "toolkit/graphics/dc_qt.h"
+#include "toolkit/graphics/font_qt.h"
 #include "toolkit/graphics/graphic.h"
 #include "toolkit/graphics/qt_application.h"
 #include "toolkit/graphics/raster_qt.h"
@@ -485,10 +486,7 @@ void TCanvas::FillRect(const TRect& R) {
   Changed();
 }
 
-namespace {
-
-const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
-  if (cache.valid) return cache.font;
+QFont QtFontOf(const TFont& font) {
   EnsureQtApplication();  // Qt measures text only inside a GUI application
   QFont f(QString::fromStdString(font.Name()));
   f.setStyleHint(QFont::SansSerif);
@@ -511,8 +509,15 @@ const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
   } else {
     f.setPixelSize(13);
   }
-  cache.font = f;
-  const QFontMetrics metrics(f);
+  return f;
+}
+
+namespace {
+
+const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
+  if (cache.valid) return cache.font;
+  cache.font = QtFontOf(font);
+  const QFontMetrics metrics(cache.font);
   cache.ascent = metrics.ascent();
   cache.descent = metrics.descent();
   cache.valid = true;

@@ -1,0 +1,7 @@
+#pragma once
+// What form files store of the page control, the list view and the standard
+// dialogs. EnsureControlsClassesRegistered declares them with the other
+// controls.
+#include "toolkit/controls/controls_published.h"
+
+void DeclareComCtrlsClasses();
