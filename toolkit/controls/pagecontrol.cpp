@@ -1,6 +1,7 @@
 // The page control: the tabs and the frame are a QTabWidget inside the
 // control's window; the pages are windowed controls over its page area, of
 // which only the active one is visible.
+#include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -22,6 +23,16 @@ constexpr std::int32_t kFrameInset = 4, kTabsInset = 24;
 // "&Zones setup": Qt's tab bar reads the ampersand as the access key, as we do.
 QString TabText(const TTabSheet* page) { return QString::fromStdString(page->Caption()); }
 
+// Tabs a little narrower than the Qt style's, like the classic ones, so
+// that a layout's tabs fit the width it was made for.
+class TCompactTabs final : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 12;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
 }  // namespace
 
 // The tabs. Each page has an empty stand-in in the tab widget; the pages'
@@ -35,6 +46,9 @@ struct TPageControlWidget {
   explicit TPageControlWidget(TPageControl* control) : tabs(new TTabs) {
     tabs->setFont(QtFontOf(*control->Font()));
     tabs->setFocusPolicy(Qt::TabFocus);
+    auto* style = new TCompactTabs;
+    style->setParent(tabs);
+    tabs->tabBar()->setStyle(style);
     EmbedNativeWidget(control, tabs);
     tabs->lower();
     chosen = QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this, control](int index) {
