@@ -274,6 +274,7 @@ class TWinControl : public TControl {
   // Focus. CanFocus: the control and all its parents are visible and
   // enabled. SetFocus raises EInvalidOperation when it cannot take it.
   bool CanFocus() const;
+  // Whether the control holds the focus within its window.
   bool Focused() const;
   virtual void SetFocus();
   // The place among the parent's windowed children that Tab follows; out of

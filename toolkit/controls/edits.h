@@ -16,7 +16,7 @@ class TEdit : public TWidgetControl {
 
   void WndProc(TMessage& Message) override;
 
-  // 0: no limit. Text set from code may be longer; typing stops at the limit.
+  // 0: no limit; typing stops at the limit.
   std::int32_t MaxLength() const { return maxLength_; }
   void SetMaxLength(std::int32_t value);
   bool ReadOnly() const { return readOnly_; }
@@ -108,7 +108,6 @@ class TSpinEdit : public TWidgetControl {
   QWidget* CreateWidget(QWidget* Host) override;
   void UpdateWidget() override;
   bool ColorIsField() const override { return true; }
-  QWidget* FocusWidget() const override;
 
  private:
   bool HasLimits() const { return minValue_ != maxValue_; }

@@ -80,7 +80,12 @@ bool TWinControl::CanFocus() const {
   return true;
 }
 
-bool TWinControl::Focused() const { return HandleAllocated() && FocusedControl() == this; }
+// The focus within the control's window: the control keeps it while another
+// window is active, as it gets it back when its own window is again.
+bool TWinControl::Focused() const {
+  QWidget* w = TWinControlAccess::Impl(const_cast<TWinControl*>(this)).widget.get();
+  return w && ControlOfWidget(w->window()->focusWidget()) == this;
+}
 
 void TWinControl::SetFocus() {
   TForm* form = GetParentForm(this);

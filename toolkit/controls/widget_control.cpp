@@ -98,3 +98,8 @@ void TWidgetControl::PaintWindow(HDC DC) {
   const TPoint org = DC->Origin();
   w->render(&painter, QPoint(-org.X, -org.Y), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
 }
+
+TWinControl* ControlOfHost(QWidget* host) {
+  auto* h = dynamic_cast<THostWidget*>(host);
+  return h ? h->Control() : nullptr;
+}

@@ -23,3 +23,6 @@ inline QColor ToQColor(TColor color) {
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
+
+// The control whose window host is, null once the control has let go of it.
+TWinControl* ControlOfHost(QWidget* host);
