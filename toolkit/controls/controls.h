@@ -271,6 +271,27 @@ class TWinControl : public TControl {
   // Whether an Invalidate has not been followed by a paint yet.
   bool PaintPending() const;
 
+  // Focus. CanFocus: the control and all its parents are visible and
+  // enabled. SetFocus raises EInvalidOperation when it cannot take it.
+  bool CanFocus() const;
+  // Whether the control holds the focus within its window.
+  bool Focused() const;
+  virtual void SetFocus();
+  // The place among the parent's windowed children that Tab follows; out of
+  // range values go to the nearest end. -1 without a parent.
+  int TabOrder() const;
+  void SetTabOrder(int value);
+  // Whether Tab stops at the control.
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool value) { tabStop_ = value; }
+  // The windowed children in tab order.
+  const std::vector<TWinControl*>& TabList() const { return tabList_; }
+
+  // When the focus comes to the control from another one of its form, and
+  // when it leaves for another one.
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+
  protected:
   virtual void CreateParams(TCreateParams& Params);
   void CreateHandle();
@@ -287,6 +308,8 @@ class TWinControl : public TControl {
   // Paints the visible graphic children into DC, each at its position.
   void PaintControls(HDC DC);
   void BoundsChanged() override;
+  virtual void DoEnter();
+  virtual void DoExit();
 
  private:
   friend class TControl;
@@ -297,12 +320,17 @@ class TWinControl : public TControl {
   void EraseBackground(TMessage& Message);
   TCreateParams CurrentParams() const;
 
+  void FixupTabList();
+
   std::vector<TControl*> controls_;
+  std::vector<TWinControl*> tabList_;
   std::unique_ptr<TWinControlPrivate> impl_;
   bool doubleBuffered_ = false;
   bool ctl3D_ = true;
   bool parentCtl3D_ = true;
   int alignDisabled_ = 0;
+  bool tabStop_ = false;
+  int readTabOrder_ = -1;  // as read from a form file, put in place by the parent's Loaded
 };
 
 // Canvas of a control: bound to the device context of the paint in progress.

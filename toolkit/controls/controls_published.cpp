@@ -234,25 +234,7 @@ void DeclareShape() {
       .Publish("OnMouseUp");
 }
 
-void DeclareButtonAndTimer() {
-  RegisterClass<TButton, TCustomControl>("TButton")
-      .Publish("Align")
-      .Bool("Cancel", &TButton::Cancel, &TButton::SetCancel, false)
-      .Publish("Caption")
-      .Bool("Default", &TButton::Default, &TButton::SetDefault, false)
-      .Publish("Enabled")
-      .Publish("Font")
-      .Integer("ModalResult", &TButton::ModalResult, &TButton::SetModalResult, mrNone)
-      .Publish("ParentFont")
-      .Publish("ParentShowHint")
-      .Publish("ShowHint")
-      .Publish("Visible")
-      .Publish("OnClick")
-      .Publish("OnMouseDown")
-      .Publish("OnMouseEnter")
-      .Publish("OnMouseLeave")
-      .Publish("OnMouseMove")
-      .Publish("OnMouseUp");
+void DeclareTimer() {
   RegisterClass<TTimer, TComponent>("TTimer")
       .Bool("Enabled", &TTimer::Enabled, &TTimer::SetEnabled, true)
       .Integer("Interval", &TTimer::Interval, &TTimer::SetInterval, 1000u)
@@ -275,7 +257,8 @@ void EnsureControlsClassesRegistered() {
   DeclareForm();
   DeclarePanel();
   DeclareShape();
-  DeclareButtonAndTimer();
+  DeclareTimer();
+  DeclareStandardControls();
   DeclarePicture();
   DeclareComCtrlsClasses();
 }

@@ -10,5 +10,8 @@
 // file can name a class before anything of it has been made.
 void EnsureControlsClassesRegistered();
 
+// The standard controls' part of EnsureControlsClassesRegistered.
+void DeclareStandardControls();
+
 // A control that takes its parent's colour does not store its own.
 inline bool IsColorStored(TControl& Control) { return !Control.ParentColor(); }

@@ -186,6 +186,7 @@ void TForm::FocusActiveControl() {
 void TForm::Notification(TComponent* AComponent, TOperation Operation) {
   TWinControl::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == activeControl_) activeControl_ = nullptr;
+  if (Operation == opRemove && AComponent == focusedControl_) focusedControl_ = nullptr;
 }
 
 // Centring keeps the top-left corner on the screen, so that the caption

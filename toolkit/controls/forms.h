@@ -62,6 +62,17 @@ class TForm : public TWinControl {
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* value);
 
+  // The control after (or before) CurControl in the form's tab order, depth
+  // first through the tab lists, wrapping round; only controls that can take
+  // the focus, and with CheckTabStop only tab stops. Null when there is none.
+  TWinControl* FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop);
+  // Tab and Shift+Tab: focuses the next control from CurControl.
+  void SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop);
+  // The toolkit reports here that the focus moved to Control inside this
+  // form: it becomes the ActiveControl, the one that had the focus hears
+  // CM_EXIT and Control hears CM_ENTER.
+  void FocusMoved(TWinControl* Control);
+
   // Shows the form over the others and runs a local event loop until
   // ModalResult becomes non-zero, the form is closed or hidden (mrCancel) or
   // the application terminates (mrCancel). Hides the form and returns the
@@ -101,6 +112,7 @@ class TForm : public TWinControl {
   TPosition position_ = poDesigned;
   TFormBorderStyle borderStyle_ = bsSizeable;
   TWinControl* activeControl_ = nullptr;
+  TWinControl* focusedControl_ = nullptr;  // the one that heard CM_ENTER last
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool created_ = false;

@@ -203,7 +203,7 @@ struct TListViewWidget {
     view->setShowGrid(list->GridLines());
     view->setEditTriggers(list->ReadOnly() ? QAbstractItemView::NoEditTriggers
                                            : QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    const QFont font = QtFontOf(*list->Font());
+    const QFont font = ToQFont(*list->Font());
     view->setFont(font);
     const QFontMetrics metrics(font);
     view->verticalHeader()->setDefaultSectionSize(metrics.ascent() + metrics.descent() + 2 * kRowPadding);

@@ -45,6 +45,12 @@ constexpr std::uint32_t CM_MOUSELEAVE = CM_BASE + 0x14;
 constexpr std::uint32_t CM_SHOWHINTCHANGED = CM_BASE + 0x22;
 constexpr std::uint32_t CM_PARENTSHOWHINTCHANGED = CM_BASE + 0x23;
 constexpr std::uint32_t CM_RECREATEWND = CM_BASE + 0x33;
+// The focus came to the control, or left it, within its form.
+constexpr std::uint32_t CM_ENTER = CM_BASE + 0x1A;
+constexpr std::uint32_t CM_EXIT = CM_BASE + 0x1B;
+// Alt and a key that no widget took: WParam is the key's character (upper
+// case); a control whose access key it is acts on it and answers 1.
+constexpr std::uint32_t CM_DIALOGCHAR = CM_BASE + 0x06;
 
 // Key state in the WParam of mouse messages.
 constexpr std::uint32_t MK_LBUTTON = 0x0001;

@@ -44,7 +44,7 @@ struct TPageControlWidget {
   };
 
   explicit TPageControlWidget(TPageControl* control) : tabs(new TTabs) {
-    tabs->setFont(QtFontOf(*control->Font()));
+    tabs->setFont(ToQFont(*control->Font()));
     tabs->setFocusPolicy(Qt::TabFocus);
     auto* style = new TCompactTabs;
     style->setParent(tabs);
@@ -233,7 +233,7 @@ void TPageControl::AlignControls(TControl* AControl, TRect& Rect) {
 
 void TPageControl::WndProc(TMessage& Message) {
   TWinControl::WndProc(Message);
-  if (Message.Msg == CM_FONTCHANGED && native_) native_->tabs->setFont(QtFontOf(*Font()));
+  if (Message.Msg == CM_FONTCHANGED && native_) native_->tabs->setFont(ToQFont(*Font()));
 }
 
 void TPageControl::CreateWnd() {

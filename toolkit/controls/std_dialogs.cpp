@@ -30,7 +30,7 @@ TColor ColorOf(const QColor& color) { return static_cast<TColor>(RGB(color.red()
 // (the dialog would otherwise pick a family of its own, perhaps one without
 // the font's style) and a point size.
 QFont DialogFontOf(const TFont& font) {
-  QFont f = QtFontOf(font);
+  QFont f = ToQFont(font);
   f.setFamily(QFontInfo(f).family());
   f.setStyleStrategy(QFont::PreferDefault);
   f.setPointSize(std::max(font.Size(), 1));

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/focus_qt.h"
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/list_error.h"
 
@@ -29,6 +30,7 @@ TWinControl::~TWinControl() {
   // The children belong to their owners; they only lose their parent here.
   for (TControl* c : controls_) c->parent_ = nullptr;
   controls_.clear();
+  tabList_.clear();
   if (Parent()) Parent()->RemoveControl(this);
 }
 
@@ -46,6 +48,7 @@ bool TWinControl::ContainsControl(const TControl* Control) const {
 void TWinControl::InsertControl(TControl* AControl) {
   AControl->parent_ = this;
   controls_.push_back(AControl);
+  if (auto* win = dynamic_cast<TWinControl*>(AControl)) tabList_.push_back(win);
   AControl->Perform(CM_PARENTCOLORCHANGED, 0, 0);
   AControl->Perform(CM_PARENTFONTCHANGED, 0, 0);
   AControl->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
@@ -65,6 +68,7 @@ void TWinControl::RemoveControl(TControl* AControl) {
   if (auto* win = dynamic_cast<TWinControl*>(AControl)) win->DestroyHandle();
   if (impl_->widget) impl_->widget->ForgetControl(AControl);
   controls_.erase(it);
+  std::erase(tabList_, AControl);
   AControl->parent_ = nullptr;
   if (ComponentState().Contains(csDestroying)) return;
   if (AControl->Align() != alNone) Realign();
@@ -141,6 +145,7 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
 
 void TWinControl::Loaded() {
   TControl::Loaded();
+  FixupTabList();
   Realign();
 }
 
@@ -201,6 +206,8 @@ void TWinControl::WndProc(TMessage& Message) {
       }
       return;
     case CM_RECREATEWND: RecreateWnd(); return;
+    case CM_ENTER: DoEnter(); return;
+    case CM_EXIT: DoExit(); return;
     case CM_CURSORCHANGED:
       if (impl_->widget) impl_->widget->FollowCursor();
       return;
@@ -265,6 +272,7 @@ void TWinControl::CreateHandle() {
 
 void TWinControl::CreateWnd() {
   EnsureQtApplication();
+  EnsureFocusTracking();
   SetControlState(ControlState() + TControlState{csCreating});
   CreateParams(impl_->params);
   if (impl_->params.WinClassName.empty()) impl_->params.WinClassName = ClassName();

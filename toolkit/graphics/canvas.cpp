@@ -17,7 +17,6 @@
 #include "toolkit/graphics/dc_qt.h"
 #include "toolkit/graphics/font_qt.h"
 #include "toolkit/graphics/graphic.h"
-#include "toolkit/graphics/qt_application.h"
 #include "toolkit/graphics/raster_qt.h"
 
 // The Qt font made from the canvas's TFont, rebuilt only after the font changes.
@@ -486,38 +485,15 @@ void TCanvas::FillRect(const TRect& R) {
   Changed();
 }
 
-QFont QtFontOf(const TFont& font) {
-  EnsureQtApplication();  // Qt measures text only inside a GUI application
-  QFont f(QString::fromStdString(font.Name()));
-  f.setStyleHint(QFont::SansSerif);
-  f.setStyleStrategy(QFont::NoAntialias);
-  f.setBold(font.Style().Contains(fsBold));
-  f.setItalic(font.Style().Contains(fsItalic));
-  f.setUnderline(font.Style().Contains(fsUnderline));
-  f.setStrikeOut(font.Style().Contains(fsStrikeOut));
-  constexpr std::int64_t kLargest = 4096;
-  const std::int64_t height = font.Height();
-  if (height < 0) {
-    f.setPixelSize(static_cast<int>(std::min(-height, kLargest)));
-  } else if (height > 0) {
-    // A positive height is the whole cell: scale the character height so
-    // that ascent plus descent comes to it.
-    f.setPixelSize(100);
-    const QFontMetrics probe(f);
-    const int cell = std::max(probe.ascent() + probe.descent(), 1);
-    f.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(height * 100 / cell, 1, kLargest)));
-  } else {
-    f.setPixelSize(13);
-  }
-  return f;
-}
-
 namespace {
 
 const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
   if (cache.valid) return cache.font;
-  cache.font = QtFontOf(font);
-  const QFontMetrics metrics(cache.font);
+  QFont f = ToQFont(font);
+  // The canvas draws aliased, as the classic one does.
+  f.setStyleStrategy(QFont::NoAntialias);
+  cache.font = f;
+  const QFontMetrics metrics(f);
   cache.ascent = metrics.ascent();
   cache.descent = metrics.descent();
   cache.valid = true;

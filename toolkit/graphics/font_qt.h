@@ -1,9 +1,10 @@
 #pragma once
-// Inside the toolkit only: the Qt font that draws a toolkit font.
+// Inside the toolkit only: a toolkit font as a Qt font.
 #include <QFont>
 
 #include "toolkit/core/font.h"
 
-// Name (fontconfig substitutes a missing family), pixel height and style;
-// unhinted outlines are drawn aliased, like the rest of the canvas.
-QFont QtFontOf(const TFont& font);
+// Name (resolved by fontconfig), style and pixel height: a negative Height
+// is the character height, a positive one the whole cell. Needs the Qt
+// application (it measures).
+QFont ToQFont(const TFont& Font);

@@ -242,7 +242,7 @@ TEST_F(FormsTest, ActiveControlTakesTheFocusWhenTheFormShows) {
   TOkCancelDialog dialog(nullptr);
   dialog.SetActiveControl(dialog.cancel);
   dialog.Show();
-  EXPECT_EQ(WidgetOf(&dialog)->focusWidget(), WidgetOf(dialog.cancel));
+  EXPECT_TRUE(dialog.cancel->Focused());
 
   TOkCancelDialog other(nullptr);
   EXPECT_THROW(dialog.SetActiveControl(other.ok), EInvalidOperation);

@@ -198,6 +198,7 @@ TEST_F(ControlsPublishedTest, WritesOnlyWhatDiffers) {
             "    Caption = 'Button1'\n"
             "    ParentShowHint = False\n"
             "    ShowHint = False\n"
+            "    TabOrder = 1\n"
             "  end\n"
             "end\n");
 }

@@ -1,0 +1,162 @@
+// The combo box on Qt's QComboBox.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "toolkit/controls/combobox.h"
+#include "toolkit/controls/forms.h"
+#include "toolkit/controls/widget_control_qt.h"
+
+namespace {
+
+// Double clicks on the combo box or on its edit field.
+class TDoubleClickWatcher final : public QObject {
+ public:
+  explicit TDoubleClickWatcher(QObject* parent) : QObject(parent) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonDblClick) {
+      auto* combo = qobject_cast<QComboBox*>(parent());
+      if (auto* control = combo ? ControlOfHost(combo->parentWidget()) : nullptr)
+        DispatchEvent(control, [control] { control->OnDblClick(control); });
+    }
+    return QObject::eventFilter(watched, e);
+  }
+};
+
+}  // namespace
+
+TComboBox::TComboBox(TComponent* AOwner) : TWidgetControl(AOwner), items_(std::make_unique<TStringList>()) {
+  TControlStyle style = ControlStyle();
+  style.Exclude(csSetCaption);
+  SetControlStyle(style);
+  SetBounds(0, 0, 145, 21);
+  SetColor(clWindow);
+  SetParentColor(false);
+  items_->OnChange = TNotifyEvent([this](TObject*) { ItemsChanged(); });
+}
+
+TComboBox::~TComboBox() { items_->OnChange = nullptr; }
+
+QWidget* TComboBox::CreateWidget(QWidget* Host) {
+  auto* combo = new QComboBox(Host);
+  auto* watcher = new TDoubleClickWatcher(combo);
+  combo->installEventFilter(watcher);
+  QObject::connect(combo, qOverload<int>(&QComboBox::activated), [this](int index) {
+    DispatchEvent(this, [=, this] { UserChose(index); });
+  });
+  return combo;
+}
+
+void TComboBox::UpdateWidget() {
+  auto* combo = static_cast<QComboBox*>(Widget());
+  if (!combo) return;
+  const QSignalBlocker quiet(combo);
+  if (combo->isEditable() != Editable()) {
+    combo->setEditable(Editable());
+    if (QLineEdit* edit = combo->lineEdit()) {
+      edit->installEventFilter(combo->findChild<TDoubleClickWatcher*>());
+      QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
+        DispatchEvent(this, [&] { UserTyped(FromQString(text)); });
+      });
+    }
+  }
+  // Typing never adds to the list; the items are the program's.
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setMaxVisibleItems(dropDownCount_);
+  QStringList items;
+  for (const std::string& item : items_->Lines()) items.append(ToQString(item));
+  QStringList shown;
+  for (int i = 0; i < combo->count(); ++i) shown.append(combo->itemText(i));
+  if (shown != items) {
+    combo->clear();
+    combo->addItems(items);
+  }
+  combo->setCurrentIndex(itemIndex_);
+  if (QLineEdit* edit = combo->lineEdit()) {
+    edit->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+    const QString text = ToQString(Text());
+    if (edit->text() != text) edit->setText(text);
+  }
+}
+
+void TComboBox::SetStyle(TComboBoxStyle value) {
+  if (value > csOwnerDrawVariable) value = csDropDown;
+  if (value == style_) return;
+  style_ = value;
+  if (!Editable()) SetItemIndex(items_->IndexOf(Text()));
+  UpdateWidget();
+}
+
+void TComboBox::ItemsChanged() {
+  itemIndex_ = -1;
+  if (!Editable()) SetText("");
+  UpdateWidget();
+}
+
+void TComboBox::SetItemIndex(int value) {
+  if (value < 0 || value >= items_->Count()) value = -1;
+  if (value == itemIndex_) return;
+  itemIndex_ = value;
+  if (value >= 0) SetText(items_->Strings(value));
+  else if (!Editable()) SetText("");
+  UpdateWidget();
+}
+
+void TComboBox::SetDropDownCount(int value) {
+  dropDownCount_ = std::max(value, 1);
+  UpdateWidget();
+}
+
+void TComboBox::SetMaxLength(std::int32_t value) {
+  maxLength_ = std::max(value, 0);
+  UpdateWidget();
+}
+
+bool TComboBox::DroppedDown() const {
+  auto* combo = static_cast<QComboBox*>(Widget());
+  return combo && combo->view()->isVisible();
+}
+
+void TComboBox::SetDroppedDown(bool value) {
+  auto* combo = static_cast<QComboBox*>(Handle() ? Widget() : nullptr);
+  if (!combo || value == DroppedDown()) return;
+  if (value) combo->showPopup();
+  else combo->hidePopup();
+}
+
+// A list entry chosen by mouse or keys: it shows, then OnClick and OnChange.
+void TComboBox::UserChose(int index) {
+  SetItemIndex(index);
+  Click();
+  Change();
+}
+
+void TComboBox::UserTyped(const std::string& text) {
+  userTyping_ = true;
+  SetText(text);
+  userTyping_ = false;
+  itemIndex_ = items_->IndexOf(text);
+  Change();
+}
+
+void TComboBox::Change() { OnChange(this); }
+
+void TComboBox::WndProc(TMessage& Message) {
+  TWidgetControl::WndProc(Message);
+  if (Message.Msg == CM_TEXTCHANGED && !userTyping_) {
+    // Text from code: a list-only box shows it only when it is an item.
+    const bool showsItem = itemIndex_ >= 0 && items_->Strings(itemIndex_) == Text();
+    if (!Editable() && !showsItem) {
+      const int index = items_->IndexOf(Text());
+      if (index != itemIndex_) {
+        itemIndex_ = index;
+        if (index < 0 && !Text().empty()) SetText("");
+      }
+    }
+    UpdateWidget();
+  }
+}

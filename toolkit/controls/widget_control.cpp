@@ -1,0 +1,105 @@
+// Controls whose window holds a Qt widget: making and dropping the widget
+// with the window, its place, font, colours and focus.
+#include "toolkit/controls/widget_control.h"
+
+#include <QPainter>
+#include <QPalette>
+
+#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/widget_control_qt.h"
+#include "toolkit/graphics/font_qt.h"
+
+TWidgetControl::TWidgetControl(TComponent* AOwner)
+    : TWinControl(AOwner), holder_(std::make_unique<TWidgetHolder>()) {
+  // Clicks come from the widget's own signals, not from the window's mouse
+  // messages.
+  TControlStyle style = ControlStyle();
+  style.Exclude(csClickEvents);
+  SetControlStyle(style);
+  SetTabStop(true);
+}
+
+TWidgetControl::~TWidgetControl() {
+  Destroying();
+  DestroyHandle();
+}
+
+QWidget* TWidgetControl::Widget() const { return holder_->widget.data(); }
+
+QWidget* TWidgetControl::FocusWidget() const { return Widget(); }
+
+void TWidgetControl::CreateWnd() {
+  TWinControl::CreateWnd();
+  QWidget* host = WidgetOf(this);
+  QWidget* w = CreateWidget(host);
+  holder_->widget = w;
+  w->setGeometry(host->rect());
+  ApplyFontAndColor();
+  UpdateWidget();
+  UpdateFocusWidget();
+  w->show();
+}
+
+void TWidgetControl::DestroyWnd() {
+  if (QWidget* w = holder_->widget.data()) {
+    // Whatever the widget still signals no longer reaches the control; the
+    // host window takes the widget with it.
+    w->disconnect();
+    for (QObject* child : w->findChildren<QObject*>()) child->disconnect();
+    holder_->widget = nullptr;
+  }
+  TWinControl::DestroyWnd();
+}
+
+void TWidgetControl::UpdateFocusWidget() {
+  QWidget* host = WidgetOf(this);
+  if (!host) return;
+  QWidget* target = FocusWidget();
+  host->setFocusProxy(target);
+}
+
+void TWidgetControl::BoundsChanged() {
+  TWinControl::BoundsChanged();
+  if (QWidget* w = Widget()) w->setGeometry(WidgetOf(this)->rect());
+}
+
+void TWidgetControl::WndProc(TMessage& Message) {
+  TWinControl::WndProc(Message);
+  switch (Message.Msg) {
+    case CM_FONTCHANGED:
+    case CM_COLORCHANGED: ApplyFontAndColor(); break;
+    default: break;
+  }
+}
+
+void TWidgetControl::ApplyFontAndColor() {
+  QWidget* w = Widget();
+  if (!w) return;
+  w->setFont(ToQFont(*Font()));
+  QPalette palette = w->palette();
+  const QColor text = ToQColor(Font()->Color());
+  const QColor back = ToQColor(Color());
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::ButtonText, text);
+  if (ColorIsField()) {
+    palette.setColor(QPalette::Base, back);
+  } else {
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::Button, back);
+  }
+  w->setPalette(palette);
+}
+
+void TWidgetControl::PaintWindow(HDC DC) {
+  QWidget* w = Widget();
+  if (!w || !ControlState().Contains(csPaintCopy) || !DC || !DC->Image()) return;
+  QPainter painter(DC->Image());
+  const TPoint org = DC->Origin();
+  w->render(&painter, QPoint(-org.X, -org.Y), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+}
+
+TWinControl* ControlOfHost(QWidget* host) {
+  auto* h = dynamic_cast<THostWidget*>(host);
+  return h ? h->Control() : nullptr;
+}
