@@ -6,6 +6,7 @@
 
 #include "demo/uMain.h"
 #include "drawing/DynamicGDIPlusAPI.h"
+#include "toolkit/controls/dialogs.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "demo/uMain.h"
+#include "toolkit/controls/dialogs.h"
 #include "toolkit/controls/controls_qt.h"
 
 class DemoTest : public ::testing::Test {
@@ -44,16 +45,26 @@ class DemoTest : public ::testing::Test {
 
   static void Click(QWidget* widget) {
     ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    ClickAt(widget, widget->rect().center());
+  }
+  static void ClickAt(QWidget* widget, QPoint at) {
+    ASSERT_NE(widget, nullptr);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
     QApplication::processEvents();
   }
-  static void ClickBox(TCheckBox* box) { Click(Inside<QCheckBox>(box)); }
+  // On the mark: a wide check box or radio button takes clicks only on its
+  // mark and its text.
+  static void ClickMark(QWidget* widget) {
+    ASSERT_NE(widget, nullptr);
+    ClickAt(widget, QPoint(6, widget->height() / 2));
+  }
+  static void ClickBox(TCheckBox* box) { ClickMark(Inside<QCheckBox>(box)); }
   static void ClickItem(TRadioGroup* group, int index) {
     QWidget* host = WidgetOf(group);
     ASSERT_NE(host, nullptr);
     const auto buttons = host->findChildren<QRadioButton*>();
     ASSERT_LT(index, buttons.size());
-    Click(buttons[index]);
+    ClickMark(buttons[index]);
   }
   // Selects the whole text and types over it, a key at a time.
   static void TypeOver(TWinControl* control, const char* text) {

@@ -5,11 +5,11 @@
 #include "toolkit/controls/comctrls.h"
 #include "toolkit/controls/comctrls_published.h"
 #include "toolkit/controls/std_dialogs.h"
+#include "toolkit/controls/published_helpers.h"
 #include "toolkit/forms/published.h"
 
 namespace {
 
-constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 constexpr std::string_view kViewStyleNames[] = {"vsIcon", "vsSmallIcon", "vsList", "vsReport"};
 constexpr std::string_view kColorDialogOptionNames[] = {"cdFullOpen", "cdPreventFullOpen", "cdShowHelp",
                                                         "cdSolidColor", "cdAnyColor"};
@@ -26,16 +26,15 @@ void DeclarePageControl() {
       .Publish("OnMouseDown")
       .Publish("OnMouseMove")
       .Publish("OnMouseUp");
-  RegisterClass<TPageControl, TWinControl>("TPageControl")
-      .Integer("ActivePageIndex", &TPageControl::ActivePageIndex, &TPageControl::SetActivePageIndex, 0)
+  auto pages = RegisterClass<TPageControl, TWinControl>("TPageControl");
+  pages.Integer("ActivePageIndex", &TPageControl::ActivePageIndex, &TPageControl::SetActivePageIndex, 0)
       .Publish("Align")
       .Publish("Enabled")
       .Publish("Font")
       .Publish("ParentFont")
       .Publish("ParentShowHint")
-      .Publish("ShowHint")
-      .Publish("Visible")
-      .Event("OnChange", &TPageControl::OnChange);
+      .Publish("ShowHint");
+  FocusEvents(TabProps(pages).Publish("Visible").Event("OnChange", &TPageControl::OnChange));
 }
 
 void DeclareListView() {
@@ -44,8 +43,8 @@ void DeclareListView() {
       .String("Caption", &TListColumn::Caption, &TListColumn::SetCaption)
       .Integer("Width", &TListColumn::Width, &TListColumn::SetWidth, 50);
   RegisterClass<TListColumns, TCollection>("TListColumns");
-  RegisterClass<TListView, TWinControl>("TListView")
-      .Publish("Align")
+  auto list = RegisterClass<TListView, TWinControl>("TListView");
+  list.Publish("Align")
       .Color("Color", &TListView::Color, &TListView::SetColor, clWindow)
       .Stored(&IsColorStored)
       .Collection("Columns", &TListView::Columns)
@@ -60,8 +59,8 @@ void DeclareListView() {
       .Bool("ParentColor", &TListView::ParentColor, &TListView::SetParentColor, false)
       .Publish("ParentFont")
       .Publish("ParentShowHint")
-      .Publish("ShowHint")
-      .Enum("ViewStyle", &TListView::ViewStyle, &TListView::SetViewStyle, kViewStyleNames, vsIcon)
+      .Publish("ShowHint");
+  FocusEvents(TabProps(list).Enum("ViewStyle", &TListView::ViewStyle, &TListView::SetViewStyle, kViewStyleNames, vsIcon)
       .Publish("Visible")
       .Event("OnChange", &TListView::OnChange)
       .Publish("OnClick")
@@ -69,7 +68,7 @@ void DeclareListView() {
       .Publish("OnDblClick")
       .Publish("OnMouseDown")
       .Publish("OnMouseMove")
-      .Publish("OnMouseUp");
+      .Publish("OnMouseUp"));
 }
 
 void DeclareDialogs() {

@@ -21,6 +21,7 @@
 #include "toolkit/controls/timer.h"
 #include "toolkit/core/text_case.h"
 #include "toolkit/forms/binary_data.h"
+#include "toolkit/controls/published_helpers.h"
 #include "toolkit/forms/published.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/canvas.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr std::string_view kAlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"};
-constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 constexpr std::string_view kBevelCutNames[] = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
 constexpr std::string_view kBorderStyleNames[] = {"bsNone", "bsSingle"};
 constexpr std::string_view kFormBorderStyleNames[] = {"bsNone",   "bsSingle",     "bsSizeable",
@@ -181,8 +181,8 @@ void DeclareForm() {
 void DeclarePanel() {
   // A panel gives itself clBtnFace, which clears ParentColor: the flag is
   // stored either way so that both values come back.
-  RegisterClass<TPanel, TCustomControl>("TPanel")
-      .Publish("Align")
+  auto panel = RegisterClass<TPanel, TCustomControl>("TPanel");
+  panel.Publish("Align")
       .Enum("Alignment", &TPanel::Alignment, &TPanel::SetAlignment, kAlignmentNames, taCenter)
       .Enum("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner, kBevelCutNames, bvNone)
       .Enum("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter, kBevelCutNames, bvRaised)
@@ -199,15 +199,9 @@ void DeclarePanel() {
       .Always()
       .Publish("ParentFont")
       .Publish("ParentShowHint")
-      .Publish("ShowHint")
-      .Publish("Visible")
-      .Publish("OnClick")
-      .Publish("OnDblClick")
-      .Publish("OnMouseDown")
-      .Publish("OnMouseEnter")
-      .Publish("OnMouseLeave")
-      .Publish("OnMouseMove")
-      .Publish("OnMouseUp");
+      .Publish("ShowHint");
+  // A panel is no tab stop of its own.
+  MouseEvents(TabProps(panel, false).Publish("Visible").Publish("OnClick").Publish("OnDblClick"));
 }
 
 void DeclareShape() {

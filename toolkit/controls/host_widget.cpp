@@ -211,6 +211,10 @@ void THostWidget::closeEvent(QCloseEvent* e) {
 bool THostWidget::focusNextPrevChild(bool next) {
   auto* form = dynamic_cast<TForm*>(control_);
   if (parentWidget() || !form) return QWidget::focusNextPrevChild(next);
+  // A form that is going away moves the focus nowhere: its controls'
+  // windows are being destroyed, and asking for one would make it again.
+  if (form->ComponentState().Contains(csDestroying) || form->ControlState().Contains(csDestroyingHandle))
+    return false;
   DispatchEvent(form, [&] {
     TWinControl* current = FocusedControl();
     if (!current || GetParentForm(current) != form) current = form->ActiveControl();

@@ -300,6 +300,7 @@ TListView::TListView(TComponent* AOwner)
       items_(std::make_unique<TListItems>(this)),
       canvas_(std::make_unique<TControlCanvas>()) {
   SetBounds(0, 0, 250, 150);
+  SetTabStop(true);
   // A list has a colour of its own, even one that equals the default.
   SetColor(clWindow);
   SetParentColor(false);

@@ -128,6 +128,7 @@ void TTabSheet::WndProc(TMessage& Message) {
 }
 
 TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
+  SetTabStop(true);
   SetBounds(0, 0, 289, 193);
 }
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "toolkit/controls/controls_published.h"
+#include "toolkit/controls/published_helpers.h"
 #include "toolkit/controls/stdctrls.h"
 #include "toolkit/forms/published.h"
 
 namespace {
 
-constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 constexpr std::string_view kScrollStyleNames[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
 constexpr std::string_view kCheckBoxStateNames[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
 constexpr std::string_view kComboBoxStyleNames[] = {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed",
@@ -23,40 +23,6 @@ constexpr std::string_view kBevelShapeNames[] = {"bsBox",       "bsFrame",      
                                                  "bsLeftLine", "bsRightLine", "bsSpacer"};
 constexpr std::string_view kBevelStyleNames[] = {"bsLowered", "bsRaised"};
 
-// The place in the tab order is always stored (a control on a parent has
-// one); Tab stops by default at every standard windowed control.
-template <class T>
-TClassDecl<T>& TabProps(TClassDecl<T>& decl) {
-  return decl.Integer("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1)
-      .Bool("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true);
-}
-
-template <class T>
-TClassDecl<T>& FocusEvents(TClassDecl<T>& decl) {
-  return decl.Event("OnEnter", &TWinControl::OnEnter).Event("OnExit", &TWinControl::OnExit);
-}
-
-template <class T>
-TClassDecl<T>& MouseEvents(TClassDecl<T>& decl) {
-  return decl.Publish("OnMouseDown")
-      .Publish("OnMouseEnter")
-      .Publish("OnMouseLeave")
-      .Publish("OnMouseMove")
-      .Publish("OnMouseUp");
-}
-
-template <class T>
-TClassDecl<T>& HintProps(TClassDecl<T>& decl) {
-  return decl.Publish("ParentShowHint").Publish("ShowHint");
-}
-
-// A list of strings owned by the control, stored as a whole.
-template <class T>
-TClassDecl<T>& StringsProp(TClassDecl<T>& decl, std::string name, TStringList* (T::*list)() const) {
-  return decl.Strings(
-      std::move(name), [list](T& c) { return (c.*list)()->Lines(); },
-      [list](T& c, const std::vector<std::string>& lines) { (c.*list)()->SetLines(lines); });
-}
 
 void DeclareLabel() {
   auto decl = RegisterClass<TLabel, TGraphicControl>("TLabel");
