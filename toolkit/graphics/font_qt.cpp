@@ -6,8 +6,26 @@
 
 #include "toolkit/graphics/qt_application.h"
 
+namespace {
+
+// The classic dialog families are unknown to fontconfig, which would draw
+// them in its wide default face and clip the captions laid out for them.
+// Liberation Sans has Arial's metrics, and the anti-aliased service falls
+// back to Arial for them too.
+void SubstituteDialogFamilies() {
+  static const bool substituted = [] {
+    for (const char* family : {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2"})
+      QFont::insertSubstitution(QString::fromLatin1(family), QStringLiteral("Liberation Sans"));
+    return true;
+  }();
+  static_cast<void>(substituted);
+}
+
+}  // namespace
+
 QFont ToQFont(const TFont& Font) {
   EnsureQtApplication();  // Qt measures text only inside a GUI application
+  SubstituteDialogFamilies();
   QFont f(QString::fromStdString(Font.Name()));
   f.setStyleHint(QFont::SansSerif);
   f.setBold(Font.Style().Contains(fsBold));
