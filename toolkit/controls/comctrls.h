@@ -266,6 +266,7 @@ class TListView : public TWinControl {
   void SetFlatScrollBars(bool value) { flatScrollBars_ = value; }
 
   void WndProc(TMessage& Message) override;
+  void Invalidate() override;
 
   // An item's state (selection), text (caption, sub-items) or image changed.
   TLVChangeEvent OnChange;

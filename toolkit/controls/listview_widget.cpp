@@ -310,6 +310,12 @@ TListView::~TListView() {
   DestroyHandle();
 }
 
+// The rows lie in the Qt view over the window.
+void TListView::Invalidate() {
+  TWinControl::Invalidate();
+  if (native_) native_->view->viewport()->update();
+}
+
 void TListView::WndProc(TMessage& Message) {
   TWinControl::WndProc(Message);
   if (Message.Msg == CM_FONTCHANGED || Message.Msg == CM_COLORCHANGED) StyleChanged();
