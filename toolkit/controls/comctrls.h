@@ -273,8 +273,8 @@ class TListView : public TWinControl {
   // Before each cell of a row is drawn, rows top to bottom and cells left to
   // right. A handler may set Canvas's Brush.Color (the cell's background)
   // and Font; with DefaultDraw left true the list then draws the cell.
-  // With DefaultDraw false the handler has drawn the cell on Canvas, whose
-  // coordinates are the list's client coordinates.
+  // With DefaultDraw false the handler has drawn the cell on Canvas, in
+  // the coordinates of the rows' area under the column headers.
   TLVCustomDrawSubItemEvent OnCustomDrawSubItem;
 
  protected:
