@@ -266,14 +266,15 @@ class TListView : public TWinControl {
   void SetFlatScrollBars(bool value) { flatScrollBars_ = value; }
 
   void WndProc(TMessage& Message) override;
+  void Invalidate() override;
 
   // An item's state (selection), text (caption, sub-items) or image changed.
   TLVChangeEvent OnChange;
   // Before each cell of a row is drawn, rows top to bottom and cells left to
   // right. A handler may set Canvas's Brush.Color (the cell's background)
   // and Font; with DefaultDraw left true the list then draws the cell.
-  // With DefaultDraw false the handler has drawn the cell on Canvas, whose
-  // coordinates are the list's client coordinates.
+  // With DefaultDraw false the handler has drawn the cell on Canvas, in
+  // the coordinates of the rows' area under the column headers.
   TLVCustomDrawSubItemEvent OnCustomDrawSubItem;
 
  protected:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "toolkit/controls/controls_qt.h"
+#include "toolkit/graphics/canvas_binding.h"
 
 namespace {
 
@@ -209,22 +210,6 @@ void TWinControl::PaintTo(HDC DC, std::int32_t X, std::int32_t Y) {
                         std::int64_t{org.Y} + DC->Image()->height()};
   PaintToClipped(this, DC, X, Y, surface);
 }
-
-namespace {
-
-// Binds canvas to dc for the length of a paint, even one that throws.
-class TCanvasBinding {
- public:
-  TCanvasBinding(TCanvas* canvas, HDC dc) : canvas_(canvas) { canvas_->SetHandle(dc); }
-  ~TCanvasBinding() { canvas_->SetHandle(nullptr); }
-  TCanvasBinding(const TCanvasBinding&) = delete;
-  TCanvasBinding& operator=(const TCanvasBinding&) = delete;
-
- private:
-  TCanvas* canvas_;
-};
-
-}  // namespace
 
 TCustomControl::TCustomControl(TComponent* AOwner)
     : TWinControl(AOwner), canvas_(std::make_unique<TControlCanvas>()) {}

@@ -7,14 +7,13 @@
 // control on the windowed control whose block it is read in.
 #include "toolkit/controls/controls_published.h"
 
-#include "toolkit/controls/comctrls_published.h"
-
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "toolkit/controls/comctrls_published.h"
 #include "toolkit/controls/extctrls.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/stdctrls.h"

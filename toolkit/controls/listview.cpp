@@ -7,24 +7,13 @@
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/list_error.h"
 #include "toolkit/core/rounding.h"
+#include "toolkit/graphics/canvas_binding.h"
 
 namespace {
 
 // Between the cell's edge and its text: the caption sits closer to the edge
 // than the sub-items do.
 constexpr std::int32_t kCaptionPadding = 2, kSubItemPadding = 6;
-
-// Binds a canvas to a device context for one cell, even one whose handler throws.
-class TCellBinding {
- public:
-  TCellBinding(TCanvas* canvas, HDC dc) : canvas_(canvas) { canvas_->SetHandle(dc); }
-  ~TCellBinding() { canvas_->SetHandle(nullptr); }
-  TCellBinding(const TCellBinding&) = delete;
-  TCellBinding& operator=(const TCellBinding&) = delete;
-
- private:
-  TCanvas* canvas_;
-};
 
 }  // namespace
 
@@ -252,7 +241,7 @@ void TListView::PaintStarted() {
 // selection), then its text in the canvas's font, aligned as its column.
 void TListView::DrawCell(int Row, int Column, TCustomDrawState State, HDC DC, const TRect& Cell) {
   if (Row < 0 || Row >= items_->Count() || Column < 0 || Column >= columns_->Count()) return;
-  TCellBinding binding(canvas_.get(), DC);
+  TCanvasBinding binding(canvas_.get(), DC);
   bool defaultDraw = true;
   OnCustomDrawSubItem(this, items_->Item(Row), Column, State, defaultDraw);
   if (!defaultDraw) return;

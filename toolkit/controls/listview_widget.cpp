@@ -100,7 +100,8 @@ struct TListViewWidget {
       TDeviceContext dc(&cell);
       dc.SetOrigin({r.left(), r.top()});
       TCustomDrawState state;
-      if (list_->Selected() && list_->Selected()->Index() == index.row()) {
+      const TListItems* items = list_->Items();
+      if (list_->Selected() && index.row() < items->Count() && list_->Selected() == items->Item(index.row())) {
         state.Include(cdsSelected);
         if (view_->hasFocus()) state.Include(cdsFocused);
       }
@@ -309,6 +310,12 @@ TListView::TListView(TComponent* AOwner)
 TListView::~TListView() {
   Destroying();
   DestroyHandle();
+}
+
+// The rows lie in the Qt view over the window.
+void TListView::Invalidate() {
+  TWinControl::Invalidate();
+  if (native_) native_->view->viewport()->update();
 }
 
 void TListView::WndProc(TMessage& Message) {

@@ -1,7 +1,7 @@
 #pragma once
-// Answers the next message box that opens, the way a person would: it waits
-// for the box to become the active modal window, notes what the box shows,
-// and clicks one of its buttons.
+// Answers the message boxes that open while it lives, the way a person
+// would: through the toolkit's modal seam it notes what each box shows and
+// clicks one of its buttons.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+
+#include "toolkit/controls/modal_seam.h"
 
 struct TSeenBox {
   int count = 0;  // boxes answered so far
@@ -21,18 +23,15 @@ struct TSeenBox {
 
 class TBoxAnswerer {
  public:
-  explicit TBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
-    timer_.setInterval(5);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start();
-  }
+  explicit TBoxAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
+      : answer_(answer), answerer_([this](TModalWindow& window) { Answer(window); }) {}
 
   const TSeenBox& Seen() const { return seen_; }
 
  private:
-  void Poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
+  void Answer(TModalWindow& window) {
+    auto* box = qobject_cast<QMessageBox*>(window.Widget());
+    if (!box) return;
     seen_.count++;
     seen_.title = box->windowTitle().toStdString();
     seen_.text = box->text().toStdString();
@@ -43,8 +42,8 @@ class TBoxAnswerer {
   }
 
   QMessageBox::StandardButton answer_;
-  QTimer timer_;
   TSeenBox seen_;
+  TModalAnswerer answerer_;
 };
 
 // Runs the event loop until done() holds or a few seconds pass.
