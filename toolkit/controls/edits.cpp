@@ -121,8 +121,13 @@ void TMemo::ShowLines() {
 void TMemo::UserEdited() {
   auto* edit = static_cast<QPlainTextEdit*>(Widget());
   if (!edit || typing_) return;
+  // A line feed at the end starts an empty line, as the user sees it.
+  std::vector<std::string> lines;
+  const QString text = edit->toPlainText();
+  if (!text.isEmpty())
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(FromQString(line));
   typing_ = true;
-  lines_->SetText(FromQString(edit->toPlainText()));
+  lines_->SetLines(lines);
   typing_ = false;
 }
 
