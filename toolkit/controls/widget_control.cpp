@@ -76,17 +76,17 @@ void TWidgetControl::ApplyFontAndColor() {
   QWidget* w = Widget();
   if (!w) return;
   w->setFont(ToQFont(*Font()));
+  // The active and inactive looks only: a disabled control keeps the
+  // style's greyed colours.
   QPalette palette = w->palette();
   const QColor text = ToQColor(Font()->Color());
   const QColor back = ToQColor(Color());
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::ButtonText, text);
-  if (ColorIsField()) {
-    palette.setColor(QPalette::Base, back);
-  } else {
-    palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::Button, back);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, text);
+    palette.setColor(group, QPalette::Text, text);
+    palette.setColor(group, QPalette::ButtonText, text);
+    palette.setColor(group, ColorIsField() ? QPalette::Base : QPalette::Window, back);
+    if (!ColorIsField()) palette.setColor(group, QPalette::Button, back);
   }
   w->setPalette(palette);
 }
