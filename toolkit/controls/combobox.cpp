@@ -30,12 +30,8 @@ class TDoubleClickWatcher final : public QObject {
 }  // namespace
 
 TComboBox::TComboBox(TComponent* AOwner) : TWidgetControl(AOwner), items_(std::make_unique<TStringList>()) {
-  TControlStyle style = ControlStyle();
-  style.Exclude(csSetCaption);
-  SetControlStyle(style);
+  MakeTextField();
   SetBounds(0, 0, 145, 21);
-  SetColor(clWindow);
-  SetParentColor(false);
   items_->OnChange = TNotifyEvent([this](TObject*) { ItemsChanged(); });
 }
 

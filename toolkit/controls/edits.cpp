@@ -9,12 +9,8 @@
 #include "toolkit/controls/widget_control_qt.h"
 
 TEdit::TEdit(TComponent* AOwner) : TWidgetControl(AOwner) {
-  TControlStyle style = ControlStyle();
-  style.Exclude(csSetCaption);  // an edit's text does not follow its name
-  SetControlStyle(style);
+  MakeTextField();
   SetBounds(0, 0, 121, 21);
-  SetColor(clWindow);
-  SetParentColor(false);
 }
 
 TEdit::~TEdit() = default;
@@ -61,12 +57,8 @@ void TEdit::WndProc(TMessage& Message) {
 }
 
 TMemo::TMemo(TComponent* AOwner) : TWidgetControl(AOwner), lines_(std::make_unique<TStringList>()) {
-  TControlStyle style = ControlStyle();
-  style.Exclude(csSetCaption);
-  SetControlStyle(style);
+  MakeTextField();
   SetBounds(0, 0, 185, 89);
-  SetColor(clWindow);
-  SetParentColor(false);
   lines_->OnChange = TNotifyEvent([this](TObject*) { LinesChanged(); });
 }
 

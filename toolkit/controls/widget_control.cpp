@@ -13,15 +13,20 @@ TWidgetControl::TWidgetControl(TComponent* AOwner)
     : TWinControl(AOwner), holder_(std::make_unique<TWidgetHolder>()) {
   // Clicks come from the widget's own signals, not from the window's mouse
   // messages.
-  TControlStyle style = ControlStyle();
-  style.Exclude(csClickEvents);
-  SetControlStyle(style);
+  SetControlStyle(ControlStyle() - TControlStyle{csClickEvents});
   SetTabStop(true);
 }
 
 TWidgetControl::~TWidgetControl() {
   Destroying();
   DestroyHandle();
+}
+
+void TWidgetControl::MakeTextField() {
+  SetControlStyle(ControlStyle() - TControlStyle{csSetCaption});
+  textField_ = true;
+  SetColor(clWindow);
+  SetParentColor(false);  // SetColor leaves it when the colour is already clWindow
 }
 
 QWidget* TWidgetControl::Widget() const { return holder_->widget.data(); }
@@ -85,8 +90,8 @@ void TWidgetControl::ApplyFontAndColor() {
     palette.setColor(group, QPalette::WindowText, text);
     palette.setColor(group, QPalette::Text, text);
     palette.setColor(group, QPalette::ButtonText, text);
-    palette.setColor(group, ColorIsField() ? QPalette::Base : QPalette::Window, back);
-    if (!ColorIsField()) palette.setColor(group, QPalette::Button, back);
+    palette.setColor(group, textField_ ? QPalette::Base : QPalette::Window, back);
+    if (!textField_) palette.setColor(group, QPalette::Button, back);
   }
   w->setPalette(palette);
 }

@@ -343,3 +343,43 @@ TEST_F(StdInputTest, WidgetsFillTheirBoundsAndComeBackWithTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A label sizes itself to its caption unless told not to, and paints its
+// text in its font's colour on its parent's colour, inside its bounds.
+TEST_F(StdInputTest, LabelFitsItsCaptionAndPaintsOnItsParent) {
+  form->SetColor(clBtnFace);
+  auto* label = Add<TLabel>(10, 10);
+  label->SetCaption("&Position");
+  const std::int32_t shortWidth = label->Width();
+  label->SetCaption("Position of the needle");
+  EXPECT_GT(label->Width(), shortWidth);
+  EXPECT_GT(label->Height(), 8);
+  label->SetAutoSize(false);
+  label->SetBounds(10, 10, 60, 40);
+  label->SetCaption("A");
+  EXPECT_EQ(label->Width(), 60);
+  label->SetCaption("");
+  label->Font()->SetColor(clBlue);
+  label->SetCaption("WWWWWW");
+
+  QImage image(100, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  TDeviceContext dc(&image);
+  form->PaintTo(&dc, 0, 0);
+  int blue = 0, outside = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const QRgb p = image.pixel(x, y);
+      const bool isBlue = qBlue(p) > 150 && qRed(p) < 100;
+      if (isBlue && x >= 10 && x < 70 && y >= 10 && y < 50) ++blue;
+      if (isBlue && (x >= 70 || y >= 50)) ++outside;
+    }
+  EXPECT_GT(blue, 20);
+  EXPECT_EQ(outside, 0);
+  const std::uint32_t face = ColorToRGB(clBtnFace);
+  EXPECT_EQ(image.pixel(12, 45), qRgb(GetRValue(face), GetGValue(face), GetBValue(face)));
+}
+
+}  // namespace
