@@ -335,6 +335,15 @@ TEST_F(StdInputTest, WidgetsFillTheirBoundsAndComeBackWithTheWindow) {
   EXPECT_EQ(first->mapTo(WidgetOf(form.get()), QPoint(0, 0)), QPoint(20, 30));
   edit->SetWidth(100);
   EXPECT_EQ(first->width(), 100);
+  // A copy of the form shows the field as Qt draws it: white, with the text.
+  QImage copy(200, 60, QImage::Format_RGB32);
+  copy.fill(Qt::black);
+  TDeviceContext dc(&copy);
+  form->PaintTo(&dc, 0, 0);
+  EXPECT_EQ(copy.pixelColor(115, 33), QColor(Qt::white));
+  int dark = 0;
+  for (int x = 22; x < 118; ++x) dark += qGray(copy.pixel(x, 40)) < 128;
+  EXPECT_GT(dark, 0);
   edit->RecreateWnd();
   QLineEdit* second = Native<QLineEdit>(edit);
   ASSERT_NE(second, nullptr);
