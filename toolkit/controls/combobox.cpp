@@ -30,12 +30,8 @@ class TDoubleClickWatcher final : public QObject {
 }  // namespace
 
 TComboBox::TComboBox(TComponent* AOwner) : TWidgetControl(AOwner), items_(std::make_unique<TStringList>()) {
-  TControlStyle style = ControlStyle();
-  style.Exclude(csSetCaption);
-  SetControlStyle(style);
+  MakeTextField();
   SetBounds(0, 0, 145, 21);
-  SetColor(clWindow);
-  SetParentColor(false);
   items_->OnChange = TNotifyEvent([this](TObject*) { ItemsChanged(); });
 }
 
@@ -43,8 +39,7 @@ TComboBox::~TComboBox() { items_->OnChange = nullptr; }
 
 QWidget* TComboBox::CreateWidget(QWidget* Host) {
   auto* combo = new QComboBox(Host);
-  auto* watcher = new TDoubleClickWatcher(combo);
-  combo->installEventFilter(watcher);
+  combo->installEventFilter(new TDoubleClickWatcher(combo));
   QObject::connect(combo, qOverload<int>(&QComboBox::activated), [this](int index) {
     DispatchEvent(this, [=, this] { UserChose(index); });
   });
@@ -58,7 +53,7 @@ void TComboBox::UpdateWidget() {
   if (combo->isEditable() != Editable()) {
     combo->setEditable(Editable());
     if (QLineEdit* edit = combo->lineEdit()) {
-      edit->installEventFilter(combo->findChild<TDoubleClickWatcher*>());
+      edit->installEventFilter(new TDoubleClickWatcher(combo));
       QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
         DispatchEvent(this, [&] { UserTyped(FromQString(text)); });
       });

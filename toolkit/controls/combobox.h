@@ -45,7 +45,6 @@ class TComboBox : public TWidgetControl {
  protected:
   QWidget* CreateWidget(QWidget* Host) override;
   void UpdateWidget() override;
-  bool ColorIsField() const override { return true; }
   virtual void Change();
 
  private:

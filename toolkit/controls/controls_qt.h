@@ -49,9 +49,6 @@ class THostWidget final : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
-  // Tab and Shift+Tab reach the window through its children: a form moves
-  // the focus in its own tab order.
-  bool focusNextPrevChild(bool next) override;
 
  private:
   void SendMouse(QMouseEvent* e, bool press, bool dbl);

@@ -9,12 +9,8 @@
 #include "toolkit/controls/widget_control_qt.h"
 
 TEdit::TEdit(TComponent* AOwner) : TWidgetControl(AOwner) {
-  TControlStyle style = ControlStyle();
-  style.Exclude(csSetCaption);  // an edit's text does not follow its name
-  SetControlStyle(style);
+  MakeTextField();
   SetBounds(0, 0, 121, 21);
-  SetColor(clWindow);
-  SetParentColor(false);
 }
 
 TEdit::~TEdit() = default;
@@ -61,12 +57,8 @@ void TEdit::WndProc(TMessage& Message) {
 }
 
 TMemo::TMemo(TComponent* AOwner) : TWidgetControl(AOwner), lines_(std::make_unique<TStringList>()) {
-  TControlStyle style = ControlStyle();
-  style.Exclude(csSetCaption);
-  SetControlStyle(style);
+  MakeTextField();
   SetBounds(0, 0, 185, 89);
-  SetColor(clWindow);
-  SetParentColor(false);
   lines_->OnChange = TNotifyEvent([this](TObject*) { LinesChanged(); });
 }
 
@@ -121,8 +113,13 @@ void TMemo::ShowLines() {
 void TMemo::UserEdited() {
   auto* edit = static_cast<QPlainTextEdit*>(Widget());
   if (!edit || typing_) return;
+  // A line feed at the end starts an empty line, as the user sees it.
+  std::vector<std::string> lines;
+  const QString text = edit->toPlainText();
+  if (!text.isEmpty())
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(FromQString(line));
   typing_ = true;
-  lines_->SetText(FromQString(edit->toPlainText()));
+  lines_->SetLines(lines);
   typing_ = false;
 }
 

@@ -27,7 +27,6 @@ class TEdit : public TWidgetControl {
  protected:
   QWidget* CreateWidget(QWidget* Host) override;
   void UpdateWidget() override;
-  bool ColorIsField() const override { return true; }
   virtual void Change();
 
  private:
@@ -60,7 +59,6 @@ class TMemo : public TWidgetControl {
  protected:
   QWidget* CreateWidget(QWidget* Host) override;
   void UpdateWidget() override;
-  bool ColorIsField() const override { return true; }
 
  private:
   void LinesChanged();
@@ -107,7 +105,6 @@ class TSpinEdit : public TWidgetControl {
  protected:
   QWidget* CreateWidget(QWidget* Host) override;
   void UpdateWidget() override;
-  bool ColorIsField() const override { return true; }
 
  private:
   bool HasLimits() const { return minValue_ != maxValue_; }

@@ -37,14 +37,24 @@ bool OfferDialogChar(TWinControl* parent, std::intptr_t key) {
   return false;
 }
 
-// Watches the whole application: where the focus goes, and Alt with a key.
+// A form that is taking down its windows hears nothing of the focus that
+// Qt moves about meanwhile.
+TForm* LiveFormOf(TWinControl* c) {
+  TForm* form = c ? GetParentForm(c) : nullptr;
+  if (!form || form->ComponentState().Contains(csDestroying) ||
+      form->ControlState().Contains(csDestroyingHandle) || c->ComponentState().Contains(csDestroying))
+    return nullptr;
+  return form;
+}
+
+// Watches the whole application: where the focus goes, Tab and Shift+Tab,
+// and Alt with a key.
 class TFocusTracker final : public QObject {
  public:
   TFocusTracker() {
     connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
       TWinControl* c = ControlOfWidget(now);
-      TForm* form = c ? GetParentForm(c) : nullptr;
-      if (form && form != c) DispatchEvent(form, [&] { form->FocusMoved(c); });
+      if (TForm* form = LiveFormOf(c); form && form != c) DispatchEvent(form, [&] { form->FocusMoved(c); });
     });
     qApp->installEventFilter(this);
   }
@@ -53,13 +63,20 @@ class TFocusTracker final : public QObject {
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const auto* k = static_cast<QKeyEvent*>(e);
+    TWinControl* c = ControlOfWidget(static_cast<QWidget*>(watched));
+    TForm* form = LiveFormOf(c);
+    if (!form) return false;
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    bool taken = false;
+    if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+      // The form's tab order, not Qt's chain of widgets.
+      const bool forward = k->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+      DispatchEvent(form, [&] { form->SelectNext(c == form ? form->ActiveControl() : c, forward, true); });
+      return true;
+    }
     const bool letterOrDigit = (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) ||
                                (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9);
-    if (!letterOrDigit || (k->modifiers() & ~Qt::ShiftModifier) != Qt::AltModifier) return false;
-    TWinControl* c = ControlOfWidget(static_cast<QWidget*>(watched));
-    TForm* form = c ? GetParentForm(c) : nullptr;
-    if (!form) return false;
-    bool taken = false;
+    if (!letterOrDigit || (mods & ~Qt::ShiftModifier) != Qt::AltModifier) return false;
     DispatchEvent(form, [&] { taken = OfferDialogChar(form, k->key()); });
     return taken;
   }

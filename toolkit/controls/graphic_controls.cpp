@@ -6,6 +6,7 @@
 
 #include "toolkit/controls/forms.h"
 #include "toolkit/core/rounding.h"
+#include "toolkit/graphics/dc.h"
 #include "toolkit/graphics/frame3d.h"
 
 std::string StripAccelChars(const std::string& Caption) {
@@ -103,29 +104,38 @@ void TLabel::AdjustBounds() {
   SetBounds(Left(), Top(), wordWrap_ ? Width() : widest, SaturateInt32(height));
 }
 
+// Drawn on a copy of what lies beneath, which then goes back within the
+// label's bounds: a caption longer than the label is cut at its edges, as
+// the parent's canvas would not cut it.
 void TLabel::Paint() {
-  TCanvas* canvas = Canvas();
   const TRect r = ClientRect();
+  if (r.Width() <= 0 || r.Height() <= 0) return;
+  HDC target = Canvas()->Handle();
+  std::unique_ptr<TDeviceContext> buffer = CreateMemoryDC(r.Width(), r.Height());
+  BitBlt(buffer.get(), 0, 0, r.Width(), r.Height(), target, 0, 0, SRCCOPY);
+  TCanvas canvas;
+  canvas.SetHandle(buffer.get());
   if (!transparent_) {
-    canvas->Brush()->SetStyle(bsSolid);
-    canvas->Brush()->SetColor(Color());
-    canvas->FillRect(r);
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(r);
   }
-  canvas->Brush()->SetStyle(bsClear);
-  canvas->SetFont(Font());
-  if (!Enabled()) canvas->Font()->SetColor(clGrayText);
-  auto measure = [canvas](const std::string& s) { return canvas->TextWidth(s); };
+  canvas.Brush()->SetStyle(bsClear);
+  canvas.SetFont(Font());
+  if (!Enabled()) canvas.Font()->SetColor(clGrayText);
+  auto measure = [&canvas](const std::string& s) { return canvas.TextWidth(s); };
   const std::vector<std::string> lines = WrapText(DisplayText(), wordWrap_ ? r.Width() : INT32_MAX, measure);
-  const std::int32_t lineHeight = canvas->TextHeight("Ag");
-  std::int64_t y = r.Top;
+  const std::int32_t lineHeight = canvas.TextHeight("Ag");
+  std::int64_t y = 0;
   for (const std::string& line : lines) {
     if (y >= r.Bottom) break;
-    std::int64_t x = r.Left;
+    std::int64_t x = 0;
     if (alignment_ == taRightJustify) x = r.Right - std::int64_t{measure(line)};
-    else if (alignment_ == taCenter) x = r.Left + (std::int64_t{r.Width()} - measure(line)) / 2;
-    canvas->TextOut(SaturateInt32(x), SaturateInt32(y), line);
+    else if (alignment_ == taCenter) x = (std::int64_t{r.Width()} - measure(line)) / 2;
+    canvas.TextOut(SaturateInt32(x), SaturateInt32(y), line);
     y += lineHeight;
   }
+  canvas.SetHandle(nullptr);
+  BitBlt(target, 0, 0, r.Width(), r.Height(), buffer.get(), 0, 0, SRCCOPY);
 }
 
 void TLabel::SetFocusControl(TWinControl* value) {

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "toolkit/controls/controls_qt.h"
-#include "toolkit/controls/focus_qt.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/core/exceptions.h"
 
@@ -206,21 +205,6 @@ void THostWidget::mouseMoveEvent(QMouseEvent* e) { DispatchEvent(control_, [=, t
 void THostWidget::closeEvent(QCloseEvent* e) {
   if (control_ && !parentWidget()) DispatchEvent(control_, [this] { control_->Hide(); });
   e->accept();
-}
-
-bool THostWidget::focusNextPrevChild(bool next) {
-  auto* form = dynamic_cast<TForm*>(control_);
-  if (parentWidget() || !form) return QWidget::focusNextPrevChild(next);
-  // A form that is going away moves the focus nowhere: its controls'
-  // windows are being destroyed, and asking for one would make it again.
-  if (form->ComponentState().Contains(csDestroying) || form->ControlState().Contains(csDestroyingHandle))
-    return false;
-  DispatchEvent(form, [&] {
-    TWinControl* current = FocusedControl();
-    if (!current || GetParentForm(current) != form) current = form->ActiveControl();
-    form->SelectNext(current, next, true);
-  });
-  return true;
 }
 
 QWidget* WidgetOf(TWinControl* control) { return TWinControlAccess::Impl(control).widget.get(); }

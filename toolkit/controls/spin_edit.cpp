@@ -41,12 +41,8 @@ class TAnyTextSpinBox final : public QAbstractSpinBox {
 }  // namespace
 
 TSpinEdit::TSpinEdit(TComponent* AOwner) : TWidgetControl(AOwner) {
-  TControlStyle style = ControlStyle();
-  style.Exclude(csSetCaption);
-  SetControlStyle(style);
+  MakeTextField();
   SetBounds(0, 0, 121, 22);
-  SetColor(clWindow);
-  SetParentColor(false);
   SetText("0");
 }
 

@@ -20,9 +20,7 @@ QSlider::TickPosition TickPositionOf(TTickMark marks, TTickStyle style) {
 }  // namespace
 
 TTrackBar::TTrackBar(TComponent* AOwner) : TWidgetControl(AOwner) {
-  TControlStyle style = ControlStyle();
-  style.Exclude(csSetCaption);
-  SetControlStyle(style);
+  SetControlStyle(ControlStyle() - TControlStyle{csSetCaption});
   SetBounds(0, 0, 150, 45);
 }
 

@@ -13,15 +13,20 @@ TWidgetControl::TWidgetControl(TComponent* AOwner)
     : TWinControl(AOwner), holder_(std::make_unique<TWidgetHolder>()) {
   // Clicks come from the widget's own signals, not from the window's mouse
   // messages.
-  TControlStyle style = ControlStyle();
-  style.Exclude(csClickEvents);
-  SetControlStyle(style);
+  SetControlStyle(ControlStyle() - TControlStyle{csClickEvents});
   SetTabStop(true);
 }
 
 TWidgetControl::~TWidgetControl() {
   Destroying();
   DestroyHandle();
+}
+
+void TWidgetControl::MakeTextField() {
+  SetControlStyle(ControlStyle() - TControlStyle{csSetCaption});
+  textField_ = true;
+  SetColor(clWindow);
+  SetParentColor(false);  // SetColor leaves it when the colour is already clWindow
 }
 
 QWidget* TWidgetControl::Widget() const { return holder_->widget.data(); }
@@ -76,17 +81,17 @@ void TWidgetControl::ApplyFontAndColor() {
   QWidget* w = Widget();
   if (!w) return;
   w->setFont(ToQFont(*Font()));
+  // The active and inactive looks only: a disabled control keeps the
+  // style's greyed colours.
   QPalette palette = w->palette();
   const QColor text = ToQColor(Font()->Color());
   const QColor back = ToQColor(Color());
-  palette.setColor(QPalette::WindowText, text);
-  palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::ButtonText, text);
-  if (ColorIsField()) {
-    palette.setColor(QPalette::Base, back);
-  } else {
-    palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::Button, back);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, text);
+    palette.setColor(group, QPalette::Text, text);
+    palette.setColor(group, QPalette::ButtonText, text);
+    palette.setColor(group, textField_ ? QPalette::Base : QPalette::Window, back);
+    if (!textField_) palette.setColor(group, QPalette::Button, back);
   }
   w->setPalette(palette);
 }

@@ -28,9 +28,11 @@ class TWidgetControl : public TWinControl {
   virtual void UpdateWidget() {}
   // Where the focus goes inside the widget; the widget itself by default.
   virtual QWidget* FocusWidget() const;
-  // The colour role that Color paints (the field of an edit, the face of a
-  // button); the text takes the font's colour.
-  virtual bool ColorIsField() const { return false; }
+  // For a field of text (an edit, a memo, a combo box): white like a
+  // window's client area, its own colour rather than the parent's, and its
+  // text never taken from its name. Color paints the field; otherwise it
+  // paints the face around the text.
+  void MakeTextField();
   // Null without a window.
   QWidget* Widget() const;
   // Sets the widget's focus target again (after the widget changed inside).
@@ -46,4 +48,5 @@ class TWidgetControl : public TWinControl {
   void ApplyFontAndColor();
 
   std::unique_ptr<TWidgetHolder> holder_;
+  bool textField_ = false;
 };
