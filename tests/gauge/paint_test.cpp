@@ -136,6 +136,38 @@ TEST(Paint, EmptyInnerRectangleKeepsTheImageStale) {
   EXPECT_EQ(gauge.Scale()->Buffer()->Width(), 198);
 }
 
+// A new border shrinks the client area; the image rendered for the old one
+// must not be copied into the new one, with a window or without.
+TEST(Paint, ANewBorderRendersTheScaleAgain) {
+  struct Case {
+    const char* Name;
+    bool Window;
+    std::function<void(TOrbimeter*)> Set;
+  };
+  const Case cases[] = {
+      {"single border", false, [](TOrbimeter* g) { g->SetBorderStyle(bsSingle); }},
+      {"single border, window", true, [](TOrbimeter* g) { g->SetBorderStyle(bsSingle); }},
+      {"flat border, window", true,
+       [](TOrbimeter* g) {
+         g->SetBorderStyle(bsSingle);
+         g->SetCtl3D(false);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TOrbimeter gauge(nullptr), fresh(nullptr);
+    if (c.Window) gauge.Show();
+    PaintOnce(&gauge);
+    c.Set(&gauge);
+    c.Set(&fresh);
+    const auto seen = PaintOnce(&gauge), expected = PaintOnce(&fresh);
+    int wrong = 0;
+    for (int y = 0; y < gauge.Height(); ++y)
+      for (int x = 0; x < gauge.Width(); ++x) wrong += GetPixel(seen.get(), x, y) != GetPixel(expected.get(), x, y);
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 // No value of any property makes a paint crash or reach undefined behaviour
 // (the sanitizer build runs these).
 TEST(Paint, ExtremeValuesPaintWithoutHarm) {

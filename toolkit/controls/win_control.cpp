@@ -159,7 +159,7 @@ void TWinControl::WndProc(TMessage& Message) {
     case WM_WINDOWPOSCHANGED: {
       TControl::WndProc(Message);
       const auto* pos = reinterpret_cast<const TWindowPos*>(Message.LParam);
-      if (pos && !(pos->Flags & SWP_NOSIZE)) {
+      if (pos && (!(pos->Flags & SWP_NOSIZE) || (pos->Flags & SWP_FRAMECHANGED))) {
         Realign();
         if (CurrentParams().WindowClassStyle & (CS_HREDRAW | CS_VREDRAW)) Invalidate();
       }
@@ -308,11 +308,19 @@ void TWinControl::DestroyWnd() {
 }
 
 void TWinControl::RecreateWnd() {
-  if (!impl_->widget) return;
-  SetControlState(ControlState() + TControlState{csRecreating});
-  DestroyHandle();
-  CreateHandle();
-  SetControlState(ControlState() - TControlState{csRecreating});
+  if (impl_->widget) {
+    SetControlState(ControlState() + TControlState{csRecreating});
+    DestroyHandle();
+    CreateHandle();
+    SetControlState(ControlState() - TControlState{csRecreating});
+  }
+  // New parameters may bring a new frame, and a control without a window
+  // takes its frame from them at once: either way the client area may have
+  // moved or shrunk inside the same bounds, and the control hears of it as
+  // a window made anew does.
+  if (ComponentState().Contains(csDestroying)) return;
+  TWindowPos pos{Left(), Top(), Width(), Height(), SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED};
+  Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<std::intptr_t>(&pos));
 }
 
 bool TWinControl::Showing() const {
