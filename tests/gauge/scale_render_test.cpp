@@ -39,6 +39,7 @@ TEST_P(ScaleRender, ZoneColoursAlongTheBand) {
     TScaleDirection Direction;
     std::vector<ZoneSpec> Zones;
     std::vector<Probe> Probes;
+    std::int32_t Angle = 270;
   };
   const Case cases[] = {
       {"an invisible zone leaves a gap", 0, 100, {soShowZones}, sdCW,
@@ -61,6 +62,14 @@ TEST_P(ScaleRender, ZoneColoursAlongTheBand) {
        {{10, clRed}, {90, clLime, false}, {100, clBlue}},
        {{5, clRed}, {50, clWhite}, {95, clBlue}}},
       {"zones hidden by the option", 0, 100, {}, sdCW, {{100, clRed}}, {{50, clWhite}}},
+      // A red line: its two ends round to one pixel, yet it is no whole ring.
+      {"a sliver of a zone stays a sliver", 0, 100, {soShowZones}, sdCW,
+       {{60, clLime}, {99.98L, clYellow}, {100, clRed}},
+       {{30, clLime}, {80, clYellow}, {99, clYellow}}},
+      // Both ends on one pixel because the zone goes all the way round.
+      {"a zone round a whole circle is a ring", 0, 100, {soShowZones}, sdCW,
+       {{100, clRed}},
+       {{1, clRed}, {50, clRed}, {99, clRed}}, 360},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -70,6 +79,7 @@ TEST_P(ScaleRender, ZoneColoursAlongTheBand) {
     scale->SetMin(c.Min);
     scale->SetOptions(c.Options);
     scale->SetDirection(c.Direction);
+    scale->SetAngle(c.Angle);
     for (const auto& z : c.Zones) {
       TZone* zone = scale->Zones()->Add();
       zone->SetColor(z.Color);
