@@ -265,6 +265,46 @@ TEST_P(ScaleRender, LabelsOfAnUnknownFontFamilyStillShow) {
   for (std::int64_t i : {0, 5, 10}) EXPECT_TRUE(LabelInk(l, scale, i, 10, at)) << "label " << i;
 }
 
+// A font Height of 0 (the default size) or above (a cell height) draws the
+// labels as well as a character height does, alike on both paths: the ink of
+// the one label shown (anti-aliased edges counted where clearly inked) is as
+// tall on each, within a pixel.
+TEST(LabelFont, EveryHeightDrawsLabelsOfOneSizeOnBothPaths) {
+  if (!LoadGDIPlus()) {
+    ReleaseGDIPlus();
+    GTEST_SKIP() << "the drawing library is not loaded";
+  }
+  const auto inkHeight = [](std::int32_t height, bool antiAliased) {
+    TOrbimeter gauge(nullptr);
+    gauge.SetBevelOuter(bvNone);
+    gauge.SetColor(clWhite);
+    gauge.Needles()->Clear();
+    gauge.SetUseGDIPlus(antiAliased);
+    gauge.Scale()->SetOptions({soShowValues, soHideLastValue});
+    gauge.Scale()->TicksMajor()->SetCount(1);
+    gauge.Scale()->Font()->SetColor(clBlack);
+    gauge.Scale()->Font()->SetHeight(height);
+    gauge.Scale()->Font()->SetName("Arial");  // one family on both paths
+    const auto dc = PaintOnce(&gauge);
+    int top = gauge.Height(), bottom = -1;
+    for (int y = 0; y < gauge.Height(); ++y)
+      for (int x = 0; x < gauge.Width(); ++x)
+        if (!Near(GetPixel(dc.get(), x, y), clWhite, 100)) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    return bottom - top + 1;
+  };
+  for (std::int32_t height : {-16, -30, 0, 20, 40}) {
+    SCOPED_TRACE(height);
+    const int canvas = inkHeight(height, false), antiAliased = inkHeight(height, true);
+    EXPECT_GT(canvas, 4);
+    EXPECT_GT(antiAliased, 4);
+    EXPECT_LE(std::abs(canvas - antiAliased), 1) << canvas << " against " << antiAliased;
+  }
+  ReleaseGDIPlus();
+}
+
 TEST(MarkLabel, TextByDirectionAndDecimals) {
   TScale scale(nullptr);
   struct Case {

@@ -487,8 +487,8 @@ void TCanvas::FillRect(const TRect& R) {
 
 namespace {
 
-const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
-  if (cache.valid) return cache.font;
+// The font without its size: family, style hint, no smoothing, style bits.
+QFont UnsizedFont(const TFont& font) {
   EnsureQtApplication();  // Qt measures text only inside a GUI application
   QFont f(QString::fromStdString(font.Name()));
   f.setStyleHint(QFont::SansSerif);
@@ -497,20 +497,26 @@ const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
   f.setItalic(font.Style().Contains(fsItalic));
   f.setUnderline(font.Style().Contains(fsUnderline));
   f.setStrikeOut(font.Style().Contains(fsStrikeOut));
+  return f;
+}
+
+int PixelSizeOf(QFont f, const TFont& font) {
   constexpr std::int64_t kLargest = 4096;
   const std::int64_t height = font.Height();
-  if (height < 0) {
-    f.setPixelSize(static_cast<int>(std::min(-height, kLargest)));
-  } else if (height > 0) {
-    // A positive height is the whole cell: scale the character height so
-    // that ascent plus descent comes to it.
-    f.setPixelSize(100);
-    const QFontMetrics probe(f);
-    const int cell = std::max(probe.ascent() + probe.descent(), 1);
-    f.setPixelSize(static_cast<int>(std::clamp<std::int64_t>(height * 100 / cell, 1, kLargest)));
-  } else {
-    f.setPixelSize(13);
-  }
+  if (height < 0) return static_cast<int>(std::min(-height, kLargest));
+  if (height == 0) return 13;
+  // A positive height is the whole cell: scale the character height so that
+  // ascent plus descent comes to it.
+  f.setPixelSize(100);
+  const QFontMetrics probe(f);
+  const int cell = std::max(probe.ascent() + probe.descent(), 1);
+  return static_cast<int>(std::clamp<std::int64_t>(height * 100 / cell, 1, kLargest));
+}
+
+const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
+  if (cache.valid) return cache.font;
+  QFont f = UnsizedFont(font);
+  f.setPixelSize(PixelSizeOf(f, font));
   cache.font = f;
   const QFontMetrics metrics(f);
   cache.ascent = metrics.ascent();
@@ -520,6 +526,8 @@ const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
 }
 
 }  // namespace
+
+std::int32_t FontPixelSize(const TFont& Font) { return PixelSizeOf(UnsizedFont(Font), Font); }
 
 void TCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
   const TTarget t = TargetOf(RequireHandle());
