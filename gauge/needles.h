@@ -50,6 +50,7 @@ class TNeedle : public TCollectionItem {
   // Joins Collection (which repaints at once), then takes its defaults
   // directly. It counts as being in zone 0 until first evaluated.
   explicit TNeedle(TCollection* Collection);
+  ~TNeedle() override;
 
   // The gauge that owns the needle's collection; null outside a gauge.
   TCustomOrbimeter* Gauge() const;
@@ -75,7 +76,8 @@ class TNeedle : public TCollectionItem {
   void SetWidth(std::int32_t Value);  // at least 1
 
   // Finds the zone the position falls in; on a change, stores it and raises
-  // the gauge's exit (of the old zone) and then enter (of the new one).
+  // the gauge's exit (of the old zone) and then enter (of the new one). The
+  // enter is left out when the exit's handler freed the needle.
   virtual void UpdateZone();
   // Draws the needle and its knob over the scale. CenterX and CenterY are
   // relative to Rect's top-left corner.
@@ -84,7 +86,8 @@ class TNeedle : public TCollectionItem {
 
  protected:
   // Into another needle: everything but AdjustLength; the zone is copied
-  // without events, then the position goes through the setter.
+  // without events, then the position goes through the setter, last, as its
+  // events may free the needle.
   void AssignTo(TPersistent* Dest) override;
 
  private:
@@ -96,6 +99,9 @@ class TNeedle : public TCollectionItem {
   void RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
                      std::int32_t CenterY, std::int32_t Radius);
 
+  // False once the needle is freed. A zone handler may free it; whoever
+  // raises the events holds a copy and reads it before touching the needle.
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
   std::int32_t FAdjustLength = 0;
   TColor FColor = clBlack;
   std::int32_t FCurrentZone = 0;
