@@ -63,6 +63,8 @@ class TScale : public TPersistent {
   void SetFont(TFont* Value);
   std::int32_t Margin() const { return FMargin; }
   void SetMargin(std::int32_t Value);
+  // A non-finite Min or Max is ignored; a finite one keeps kMinScaleGap
+  // from the other bound.
   long double Max() const { return FMax; }
   void SetMax(long double Value);
   long double Min() const { return FMin; }
