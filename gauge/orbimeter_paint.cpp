@@ -5,6 +5,7 @@
 
 #include "gauge/layout.h"
 #include "gauge/orbimeter.h"
+#include "toolkit/core/scope_exit.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/frame3d.h"
 #include "toolkit/graphics/perfcounter.h"
@@ -48,13 +49,15 @@ void TCustomOrbimeter::PaintParentBackground() {
   GetWindowOrgEx(dc, &origin);
   SetWindowOrgEx(dc, SaturateInt32(std::int64_t{origin.X} + Left()), SaturateInt32(std::int64_t{origin.Y} + Top()),
                  nullptr);
+  const TScopeExit restore([&] {
+    SetWindowOrgEx(dc, origin.X, origin.Y, nullptr);
+    // Let go of the context and take it again, so that pen, brush and font
+    // are selected anew before the next drawing.
+    Canvas()->SetHandle(nullptr);
+    Canvas()->SetHandle(dc);
+  });
   const auto param = reinterpret_cast<std::intptr_t>(dc);
   parent->Perform(WM_ERASEBKGND, param, param);
-  SetWindowOrgEx(dc, origin.X, origin.Y, nullptr);
-  // Let go of the context and take it again, so that pen, brush and font are
-  // selected anew before the next drawing.
-  Canvas()->SetHandle(nullptr);
-  Canvas()->SetHandle(dc);
 }
 
 void TCustomOrbimeter::PaintFrames(TRect& Rect) {

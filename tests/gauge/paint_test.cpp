@@ -136,6 +136,37 @@ TEST(Paint, EmptyInnerRectangleKeepsTheImageStale) {
   EXPECT_EQ(gauge.Scale()->Buffer()->Width(), 198);
 }
 
+// The parent's background is painted with the origin moved to the gauge's
+// place; a parent whose paint throws gets it back all the same.
+TEST(Paint, AParentBackgroundThatThrowsLeavesTheOriginAlone) {
+  struct TFailure {};
+  class TThrowingParent : public TCustomControl {
+   public:
+    using TCustomControl::TCustomControl;
+    void WndProc(TMessage& Message) override {
+      if (Message.Msg == WM_ERASEBKGND) throw TFailure{};
+      TCustomControl::WndProc(Message);
+    }
+  };
+  class TPaintable : public TOrbimeter {
+   public:
+    using TOrbimeter::TOrbimeter;
+    using TOrbimeter::PaintWindow;
+  };
+  TThrowingParent parent(nullptr);
+  parent.SetBounds(0, 0, 300, 300);
+  TPaintable gauge(nullptr);
+  gauge.SetBounds(10, 20, 200, 200);
+  gauge.SetParent(&parent);
+  gauge.SetParentBackground(true);
+  auto dc = CreateMemoryDC(200, 200);
+  EXPECT_THROW(gauge.PaintWindow(dc.get()), TFailure);
+  TPoint origin;
+  GetWindowOrgEx(dc.get(), &origin);
+  EXPECT_EQ(origin.X, 0);
+  EXPECT_EQ(origin.Y, 0);
+}
+
 // A new border shrinks the client area; the image rendered for the old one
 // must not be copied into the new one, with a window or without.
 TEST(Paint, ANewBorderRendersTheScaleAgain) {

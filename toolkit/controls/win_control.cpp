@@ -4,6 +4,7 @@
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/list_error.h"
+#include "toolkit/core/scope_exit.h"
 
 namespace {
 
@@ -101,6 +102,7 @@ void TWinControl::AdjustClientRect(TRect& Rect) {}
 void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
   if (ControlState().Contains(csAligning)) return;
   SetControlState(ControlState() + TControlState{csAligning});
+  const TScopeExit aligned([this] { SetControlState(ControlState() - TControlState{csAligning}); });
   // 64 bits: sizes of children may add up past the 32-bit range.
   std::int64_t left = Rect.Left, top = Rect.Top, right = Rect.Right, bottom = Rect.Bottom;
   auto width = [&] { return SaturateInt32(std::max<std::int64_t>(right - left, 0)); };
@@ -136,7 +138,6 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
     }
   }
   Rect = {SaturateInt32(left), SaturateInt32(top), SaturateInt32(right), SaturateInt32(bottom)};
-  SetControlState(ControlState() - TControlState{csAligning});
 }
 
 void TWinControl::Loaded() {
