@@ -8,7 +8,7 @@
 
 // ---- TNeedleCenter ----
 
-TNeedleCenter::TNeedleCenter(TNeedle* Needle) : FColor(clBtnShadow), FNeedle(Needle) {}
+TNeedleCenter::TNeedleCenter(TNeedle* Needle) : FNeedle(Needle) {}
 
 TPersistent* TNeedleCenter::GetOwner() { return FNeedle; }
 

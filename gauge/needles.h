@@ -20,6 +20,13 @@ class TNeedleCenter : public TPersistent {
  public:
   explicit TNeedleCenter(TNeedle* Needle);
 
+  // Published defaults: the members start at them and forms leave them out.
+  struct Default {
+    static constexpr TColor Color = clBtnShadow;
+    static constexpr std::int32_t Radius = 5;
+    static constexpr bool Visible = true;
+  };
+
   // The needle, for designers' property paths.
   TPersistent* GetOwner() override;
 
@@ -39,10 +46,10 @@ class TNeedleCenter : public TPersistent {
   // asked for directly, also while loading or inside an update.
   void RequestRepaint();
 
-  TColor FColor;
+  TColor FColor = Default::Color;
   TNeedle* FNeedle = nullptr;
-  std::int32_t FRadius = 5;
-  bool FVisible = true;
+  std::int32_t FRadius = Default::Radius;
+  bool FVisible = Default::Visible;
 };
 
 class TNeedle : public TCollectionItem {
@@ -51,6 +58,14 @@ class TNeedle : public TCollectionItem {
   // directly. It counts as being in zone 0 until first evaluated.
   explicit TNeedle(TCollection* Collection);
   ~TNeedle() override;
+
+  // Published defaults: the members start at them and forms leave them out.
+  struct Default {
+    static constexpr TColor Color = clBlack;
+    static constexpr TNeedleShape Shape = nsArrow;
+    static constexpr bool Visible = true;
+    static constexpr std::int32_t Width = 5;
+  };
 
   // The gauge that owns the needle's collection; null outside a gauge.
   TCustomOrbimeter* Gauge() const;
@@ -103,13 +118,13 @@ class TNeedle : public TCollectionItem {
   // raises the events holds a copy and reads it before touching the needle.
   std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
   std::int32_t FAdjustLength = 0;
-  TColor FColor = clBlack;
+  TColor FColor = Default::Color;
   std::int32_t FCurrentZone = 0;
   std::unique_ptr<TNeedleCenter> FCenter;
   long double FPosition = 0;
-  TNeedleShape FShape = nsArrow;
-  bool FVisible = true;
-  std::int32_t FWidth = 5;
+  TNeedleShape FShape = Default::Shape;
+  bool FVisible = Default::Visible;
+  std::int32_t FWidth = Default::Width;
 };
 
 class TNeedles : public TCollection {

@@ -14,7 +14,7 @@ TCustomOrbimeter::TCustomOrbimeter(TComponent* AOwner) : TCustomControl(AOwner) 
   // defaults); the gauge's own colour follows.
   FScale = std::make_unique<TScale>(this);
   // Through the toolkit's setter: its CM_COLORCHANGED reaches the scale.
-  SetColor(clBtnFace);
+  SetColor(Default::Color);
   SetHeight(200);
   SetWidth(200);
   const bool designing = AOwner && AOwner->ComponentState().Contains(csDesigning) &&

@@ -60,7 +60,7 @@ void TCustomOrbimeter::PaintParentBackground() {
   parent->Perform(WM_ERASEBKGND, param, param);
 }
 
-void TCustomOrbimeter::PaintFrames(TRect& Rect) {
+void TCustomOrbimeter::PaintFrames(TRect Rect) {
   TColor top, bottom;
   if (FBevelOuter != bvNone) {
     BevelColors(FBevelOuter, top, bottom);
@@ -91,9 +91,9 @@ void TCustomOrbimeter::Paint() {
   // control; the image keeps it otherwise.
   if (UsesParentBackground() && FScale->NeedsRedraw()) PaintParentBackground();
 
-  TRect rect = ClientRect();
-  PaintFrames(rect);
-
+  PaintFrames(ClientRect());
+  // The rectangle that the layout report describes, too.
+  const TRect rect = DialRect();
   const TDialLayout layout = DialLayout(rect);
   FScale->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
   for (int i = 0; i < FNeedles->Count(); ++i)
