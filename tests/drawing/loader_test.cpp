@@ -45,6 +45,9 @@ struct MissingCase {
   const char* Library;
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.Name; }
+
 class MissingLibraryTest : public LoaderTest, public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(MissingLibraryTest, LeavesTheServiceUnloadedButCounted) {
@@ -205,6 +208,11 @@ struct ColorCase {
   TColor Color;
   ARGB Expected;
 };
+
+// Named in test listings and failures by the colour value.
+void PrintTo(const ColorCase& c, std::ostream* os) {
+  *os << "colour $" << std::hex << std::uppercase << static_cast<std::uint32_t>(c.Color) << std::dec;
+}
 
 class ColorToARGBTest : public ::testing::TestWithParam<ColorCase> {};
 

@@ -5,6 +5,7 @@
 
 #include "gauge_probe.h"
 #include "toolkit/graphics/bitmap.h"
+#include "toolkit/graphics/perfcounter.h"
 
 namespace {
 
@@ -77,11 +78,16 @@ TEST(Paint, PaintTimeIsSetBeforeOnPaint) {
     seen = gauge.PaintTime();
     ++paints;
   });
+  std::int64_t before = 0, after = 0, frequency = 0;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&before);
   PaintOnce(&gauge);
+  QueryPerformanceCounter(&after);
   EXPECT_EQ(paints, 1);
   EXPECT_GT(seen, 0);
   EXPECT_EQ(seen, gauge.PaintTime());
-  EXPECT_LT(seen, 10);  // seconds, not counter ticks
+  // Seconds, not counter ticks: no more than the time around the whole call.
+  EXPECT_LE(seen, static_cast<long double>(after - before) / static_cast<long double>(frequency));
 }
 
 TEST(Paint, TheParentPaintsItsBackgroundOnlyWhenTheImageIsRendered) {

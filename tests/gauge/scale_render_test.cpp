@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -367,9 +366,20 @@ TEST_P(ScaleRender, InvisibleScaleKeepsOnlyTheBackground) {
   EXPECT_EQ(ink, 0);
 }
 
-// Counts whose product leaves 32 bits render in bounded time, and the marks
-// drawn once for many still cover the arc as all of them would.
-TEST_P(ScaleRender, HugeTickCountsFillTheArcInBoundedTime) {
+// Counts what the walk over the scale asks of a back end.
+class TCountingBackEnd final : public TScaleBackEnd {
+ public:
+  void Zone(TColor, long double, long double, long double) override {}
+  void TickPen(const TTicks&, bool) override {}
+  void Tick(TTickShape, long double, long double, std::int32_t) override { ++Elements; }
+  void Label(const std::string&, long double, long double) override { ++Elements; }
+  std::int64_t Elements = 0;
+};
+
+// Counts whose product leaves 32 bits cost no more marks than the image can
+// show (a few for every pixel round the arc), and the marks drawn once for
+// many still cover the arc as all of them would.
+TEST_P(ScaleRender, HugeTickCountsFillTheArcWithBoundedWork) {
   for (TTickShape shape : {tsLine, tsCircle}) {
     SCOPED_TRACE(shape == tsLine ? "lines" : "dots");
     Reset();
@@ -380,10 +390,11 @@ TEST_P(ScaleRender, HugeTickCountsFillTheArcInBoundedTime) {
     scale->TicksMinor()->SetColor(clRed);
     scale->TicksMajor()->SetColor(clRed);
     scale->SetOptions({soShowMinorTicks, soShowMajorTicks, soShowValues});
-    const auto start = std::chrono::steady_clock::now();
-    Paint();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     const TDialLayout l = Layout();
+    TCountingBackEnd counter;
+    RenderScaleElements(*scale, {l.StartAngle, l.CenterX, l.CenterY, l.Radius}, kSize, kSize, counter);
+    EXPECT_LE(counter.Elements, 16 * kSize * 4);  // 16 for every pixel of the image's edge
+    Paint();
     const long double r = shape == tsLine ? l.Radius - 4 : l.Radius;
     for (long double a : {0.0L, 45.0L, 90.0L, 135.0L, 180.0L}) EXPECT_TRUE(Near(AtAngle(a, r), clRed)) << double(a);
   }

@@ -251,6 +251,9 @@ struct TFailure {
   int ExitStatus;
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const TFailure& c, std::ostream* os) { *os << c.Name; }
+
 class RenderToolFailure : public RenderTool, public ::testing::WithParamInterface<TFailure> {};
 
 // Each failure prints exactly one line, exits non-zero and leaves the output

@@ -42,6 +42,9 @@ struct BoundsCase {
   TRect result;  // BoundsRect afterwards
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+
 class WindowPosTest : public ControlsTest,
                       public ::testing::WithParamInterface<std::tuple<BoundsCase, bool>> {};
 
@@ -247,6 +250,9 @@ struct NameCase {
   bool loading;
   const char* expected;
 };
+
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
 class NameCaptionTest : public ControlsTest, public ::testing::WithParamInterface<NameCase> {};
 
