@@ -59,6 +59,27 @@ void BM_CanvasDrawBitmap(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasDrawBitmap);
 
+// What shapes reaching billions of pixels past the image cost beyond their
+// visible part: the same calls with coordinates at the image's edges
+// (Reach 0) against ones two billion pixels out (Reach 1), side by side.
+void BM_CanvasShapesByReach(benchmark::State& state) {
+  const std::int32_t far = state.range(0) ? 2'000'000'000 : 0;
+  auto dc = CreateMemoryDC(kSide, kSide);
+  TCanvas canvas;
+  canvas.SetHandle(dc.get());
+  canvas.Brush()->SetColor(clRed);
+  canvas.Pen()->SetWidth(10);
+  for (auto _ : state) {
+    canvas.Ellipse(-far, -far, kSide + far, kSide + far);
+    canvas.Arc(-far, -far, kSide + far, kSide + far, 0, kSide / 2, kSide, kSide / 2);
+    canvas.MoveTo(-far, kSide / 2);
+    canvas.LineTo(kSide + far, kSide / 2 + 1);
+    canvas.Rectangle(-far, -far, kSide + far, kSide + far);
+    benchmark::DoNotOptimize(GetDCSurface(dc.get()).Bits);
+  }
+}
+BENCHMARK(BM_CanvasShapesByReach)->Arg(0)->Arg(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -140,7 +140,16 @@ const TFontconfigApi* FontconfigApi() { return gFontconfig.load(); }
 
 std::uint64_t CairoGeneration() { return gGeneration.load(); }
 
-void CountCairoContext(int delta) { gLiveContexts.fetch_add(delta); }
+bool AcquireCairoContext(TCairoApi& Api, std::uint64_t& Generation) {
+  const std::lock_guard<std::mutex> lock(gLock);
+  if (!gState.Cairo) return false;
+  Api = gState.CairoApi;
+  Generation = gGeneration.load();
+  gLiveContexts.fetch_add(1);
+  return true;
+}
+
+void ReleaseCairoContext() { gLiveContexts.fetch_sub(1); }
 
 ARGB ColorToARGB(TColor color) {
   const std::uint32_t rgb = ColorToRGB(color);

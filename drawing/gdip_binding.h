@@ -75,8 +75,13 @@ const TCairoApi* CairoApi();
 // Null when fontconfig is missing or the service is not loaded.
 const TFontconfigApi* FontconfigApi();
 // Rises with every successful load, so an object made under an earlier
-// load is not handed to the entry points of a later one.
+// load is refused by the calls of a later one.
 std::uint64_t CairoGeneration();
-// Graphics objects alive: cairo's static caches are handed back on unload
-// only when no context could still be using them.
-void CountCairoContext(int delta);
+// For a new graphics object, under the loader's lock: a copy of the entry
+// points and the generation, and one more context counted alive (cairo's
+// static caches are handed back on unload only when no context could still
+// be using them). False, and nothing counted, while not loaded. The copy
+// stays callable after the last release: the library stays mapped.
+bool AcquireCairoContext(TCairoApi& Api, std::uint64_t& Generation);
+// One context fewer, once its cairo objects are destroyed.
+void ReleaseCairoContext();

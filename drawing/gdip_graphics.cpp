@@ -20,10 +20,9 @@ double PixelsPerUnit(GpUnit unit) {
 
 GpStatus CheckGraphics(const GpGraphics* graphics) {
   if (!graphics) return InvalidParameter;
-  const TCairoApi* api = CairoApi();
-  if (!api) return GdiplusNotInitialized;
+  if (!IsGDIPlusLoaded()) return GdiplusNotInitialized;
   if (graphics->Generation != CairoGeneration()) return WrongState;
-  if (api->cairo_status(graphics->Cr) != CAIRO_STATUS_SUCCESS) return GenericError;
+  if (graphics->Api.cairo_status(graphics->Cr) != CAIRO_STATUS_SUCCESS) return GenericError;
   return Ok;
 }
 
@@ -50,12 +49,12 @@ GpStatus CheckY(const GpGraphics& graphics, std::initializer_list<double> ys) {
 const TSolidFill* SolidFillOf(const GpBrush* brush) { return dynamic_cast<const TSolidFill*>(brush); }
 
 void SetSourceARGB(const GpGraphics& graphics, ARGB color) {
-  graphics.Api->cairo_set_source_rgba(graphics.Cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+  graphics.Api.cairo_set_source_rgba(graphics.Cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
                                       (color & 0xFF) / 255.0, ((color >> 24) & 0xFF) / 255.0);
 }
 
 GpStatus DrawingStatus(const GpGraphics& graphics) {
-  return graphics.Api->cairo_status(graphics.Cr) == CAIRO_STATUS_SUCCESS ? Ok : GenericError;
+  return graphics.Api.cairo_status(graphics.Cr) == CAIRO_STATUS_SUCCESS ? Ok : GenericError;
 }
 
 // ---- Graphics -------------------------------------------------------------
@@ -63,39 +62,42 @@ GpStatus DrawingStatus(const GpGraphics& graphics) {
 GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics** graphics) {
   if (!graphics) return InvalidParameter;
   *graphics = nullptr;
-  const TCairoApi* api = CairoApi();
-  if (!api) return GdiplusNotInitialized;
+  if (!IsGDIPlusLoaded()) return GdiplusNotInitialized;
   const TDCSurface surface = GetDCSurface(hdc);
   TPoint origin;
   if (!surface.Bits || surface.Width <= 0 || surface.Height <= 0 || !GetWindowOrgEx(hdc, &origin))
     return InvalidParameter;
-  if (surface.Stride < api->cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, surface.Width))
-    return InvalidParameter;
 
   auto native = std::unique_ptr<GpGraphics>(new (std::nothrow) GpGraphics);
   if (!native) return OutOfMemory;
-  native->Api = api;
-  native->Generation = CairoGeneration();
-  native->Surface = api->cairo_image_surface_create_for_data(surface.Bits, CAIRO_FORMAT_ARGB32, surface.Width,
-                                                             surface.Height, surface.Stride);
-  if (api->cairo_surface_status(native->Surface) != CAIRO_STATUS_SUCCESS) {
-    api->cairo_surface_destroy(native->Surface);
-    return OutOfMemory;
+  if (!AcquireCairoContext(native->Api, native->Generation)) return GdiplusNotInitialized;
+  const TCairoApi& api = native->Api;
+  // Counted from here on: every way out below hands the count back.
+  const auto fail = [](GpStatus status) {
+    ReleaseCairoContext();
+    return status;
+  };
+  if (surface.Stride < api.cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, surface.Width))
+    return fail(InvalidParameter);
+  native->Surface = api.cairo_image_surface_create_for_data(surface.Bits, CAIRO_FORMAT_ARGB32, surface.Width,
+                                                            surface.Height, surface.Stride);
+  if (api.cairo_surface_status(native->Surface) != CAIRO_STATUS_SUCCESS) {
+    api.cairo_surface_destroy(native->Surface);
+    return fail(OutOfMemory);
   }
-  native->Cr = api->cairo_create(native->Surface);
-  if (api->cairo_status(native->Cr) != CAIRO_STATUS_SUCCESS) {
-    api->cairo_destroy(native->Cr);
-    api->cairo_surface_destroy(native->Surface);
-    return OutOfMemory;
+  native->Cr = api.cairo_create(native->Surface);
+  if (api.cairo_status(native->Cr) != CAIRO_STATUS_SUCCESS) {
+    api.cairo_destroy(native->Cr);
+    api.cairo_surface_destroy(native->Surface);
+    return fail(OutOfMemory);
   }
   // Integer coordinates name pixel centres, so a one-pixel line on a whole
   // coordinate covers exactly one row of pixels.
   native->OffsetX = origin.X - 0.5;
   native->OffsetY = origin.Y - 0.5;
-  api->cairo_translate(native->Cr, -native->OffsetX, -native->OffsetY);
-  api->cairo_set_antialias(native->Cr, CAIRO_ANTIALIAS_NONE);
-  api->cairo_set_line_join(native->Cr, CAIRO_LINE_JOIN_ROUND);
-  CountCairoContext(+1);
+  api.cairo_translate(native->Cr, -native->OffsetX, -native->OffsetY);
+  api.cairo_set_antialias(native->Cr, CAIRO_ANTIALIAS_NONE);
+  api.cairo_set_line_join(native->Cr, CAIRO_LINE_JOIN_ROUND);
   *graphics = native.release();
   return Ok;
 }
@@ -103,14 +105,14 @@ GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics** graphics) {
 GpStatus GdipDeleteGraphics(GpGraphics* graphics) {
   if (!graphics) return InvalidParameter;
   const std::unique_ptr<GpGraphics> owned(graphics);
-  CountCairoContext(-1);
-  // Made under an earlier load: its cairo objects went with that library.
-  if (!CairoApi() || graphics->Generation != CairoGeneration()) return WrongState;
-  const TCairoApi* api = graphics->Api;
-  api->cairo_destroy(graphics->Cr);
+  // Also after the last release, or under a later load: the library stays
+  // mapped and the object's own entry points still reach it.
+  const TCairoApi& api = graphics->Api;
+  api.cairo_destroy(graphics->Cr);
   // The toolkit reads the pixels directly once the surface is flushed.
-  api->cairo_surface_flush(graphics->Surface);
-  api->cairo_surface_destroy(graphics->Surface);
+  api.cairo_surface_flush(graphics->Surface);
+  api.cairo_surface_destroy(graphics->Surface);
+  ReleaseCairoContext();
   return Ok;
 }
 
@@ -126,7 +128,7 @@ GpStatus GdipSetSmoothingMode(GpGraphics* graphics, GpSmoothingMode mode) {
     case SmoothingModeAntiAlias8x8: antialias = CAIRO_ANTIALIAS_GRAY; break;
     default: return InvalidParameter;
   }
-  graphics->Api->cairo_set_antialias(graphics->Cr, antialias);
+  graphics->Api.cairo_set_antialias(graphics->Cr, antialias);
   return Ok;
 }
 

@@ -14,8 +14,10 @@ inline constexpr double kMaxDeviceCoordinate = 1 << 22;
 inline constexpr double kMaxPenWidth = 1 << 16;
 inline constexpr double kMaxFontPixels = 1 << 16;
 
+// Its own copy of the entry points: a release elsewhere forgets the shared
+// ones, and the object must still be able to free itself.
 struct GpGraphics {
-  const TCairoApi* Api = nullptr;
+  TCairoApi Api;
   std::uint64_t Generation = 0;
   cairo_surface_t* Surface = nullptr;
   cairo_t* Cr = nullptr;
@@ -50,8 +52,8 @@ struct GpFont {
 // Pixels per unit at 96 pixels an inch; 0 for a value that is no unit.
 double PixelsPerUnit(GpUnit unit);
 
-// The graphics object is usable: not null, made under the current load and
-// its cairo context not in an error state.
+// The graphics object is usable: not null, the service loaded, the object
+// made under the current load and its cairo context not in an error state.
 GpStatus CheckGraphics(const GpGraphics* graphics);
 
 // Logical coordinates are finite (InvalidParameter) and, on the device,

@@ -30,9 +30,9 @@ double AnchorSize(const GpPen& pen) { return 2.0 * StrokeWidth(pen); }
 // rule, so the body and its caps blend as one shape at their seams. All
 // outlines therefore turn the same way as cairo_arc does.
 void AddCircle(const GpGraphics& g, TVec centre, double radius) {
-  g.Api->cairo_new_sub_path(g.Cr);
-  g.Api->cairo_arc(g.Cr, centre.X, centre.Y, radius, 0, 2 * std::numbers::pi);
-  g.Api->cairo_close_path(g.Cr);
+  g.Api.cairo_new_sub_path(g.Cr);
+  g.Api.cairo_arc(g.Cr, centre.X, centre.Y, radius, 0, 2 * std::numbers::pi);
+  g.Api.cairo_close_path(g.Cr);
 }
 
 template <std::size_t N>
@@ -43,9 +43,9 @@ void AddPolygon(const GpGraphics& g, std::array<TVec, N> points) {
     area += a.X * b.Y - b.X * a.Y;
   }
   if (area < 0) std::reverse(points.begin(), points.end());
-  g.Api->cairo_move_to(g.Cr, points[0].X, points[0].Y);
-  for (std::size_t i = 1; i < N; ++i) g.Api->cairo_line_to(g.Cr, points[i].X, points[i].Y);
-  g.Api->cairo_close_path(g.Cr);
+  g.Api.cairo_move_to(g.Cr, points[0].X, points[0].Y);
+  for (std::size_t i = 1; i < N; ++i) g.Api.cairo_line_to(g.Cr, points[i].X, points[i].Y);
+  g.Api.cairo_close_path(g.Cr);
 }
 
 // Adds the cap at `end` of a line that leaves it in direction `inward`, and
@@ -84,7 +84,7 @@ GpStatus CheckBox(const GpGraphics* graphics, const void* tool, INT x, INT y, IN
 
 // The ellipse inscribed in the box, as a path of its own.
 void AddEllipse(const GpGraphics& g, INT x, INT y, INT width, INT height) {
-  const TCairoApi& api = *g.Api;
+  const TCairoApi& api = g.Api;
   api.cairo_save(g.Cr);
   api.cairo_translate(g.Cr, x + width / 2.0, y + height / 2.0);
   api.cairo_scale(g.Cr, width / 2.0, height / 2.0);
@@ -116,7 +116,7 @@ double ParameterSpan(double from, double to, double sweep) {
 }
 
 void StrokeWithPen(const GpGraphics& g, const GpPen& pen) {
-  const TCairoApi& api = *g.Api;
+  const TCairoApi& api = g.Api;
   // Arcs and outlines take round or square caps only when both ends do.
   cairo_line_cap_t cap = CAIRO_LINE_CAP_BUTT;
   if (pen.StartCap == pen.EndCap && pen.StartCap == LineCapRound) cap = CAIRO_LINE_CAP_ROUND;
@@ -128,9 +128,9 @@ void StrokeWithPen(const GpGraphics& g, const GpPen& pen) {
 }
 
 void FillWith(const GpGraphics& g, ARGB color) {
-  g.Api->cairo_set_fill_rule(g.Cr, CAIRO_FILL_RULE_WINDING);
+  g.Api.cairo_set_fill_rule(g.Cr, CAIRO_FILL_RULE_WINDING);
   SetSourceARGB(g, color);
-  g.Api->cairo_fill(g.Cr);
+  g.Api.cairo_fill(g.Cr);
 }
 
 // Fills the path that addPath makes for a checked, non-empty box.
@@ -141,7 +141,7 @@ GpStatus FillBox(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, 
   const TSolidFill* fill = SolidFillOf(brush);
   if (!fill) return InvalidParameter;
   if (empty) return Ok;
-  graphics->Api->cairo_new_path(graphics->Cr);
+  graphics->Api.cairo_new_path(graphics->Cr);
   addPath(*graphics);
   FillWith(*graphics, fill->Color);
   return DrawingStatus(*graphics);
@@ -155,7 +155,7 @@ GpStatus GdipDrawLine(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x
   if (const GpStatus status = CheckX(*graphics, {x1, x2}); status != Ok) return status;
   if (const GpStatus status = CheckY(*graphics, {y1, y2}); status != Ok) return status;
   const GpGraphics& g = *graphics;
-  g.Api->cairo_new_path(g.Cr);
+  g.Api.cairo_new_path(g.Cr);
 
   const TVec from{x1, y1}, to{x2, y2};
   const double length = std::hypot(to.X - from.X, to.Y - from.Y);
@@ -184,7 +184,7 @@ GpStatus GdipDrawArcI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width,
   if (!std::isfinite(startAngle) || !std::isfinite(sweepAngle)) return InvalidParameter;
   if (empty || sweepAngle == 0) return Ok;
   const GpGraphics& g = *graphics;
-  const TCairoApi& api = *g.Api;
+  const TCairoApi& api = g.Api;
   const double rx = width / 2.0, ry = height / 2.0;
   // Reduce the start to one turn so that huge angles keep their precision.
   const double start = std::fmod(double{startAngle}, 360.0);
@@ -210,7 +210,7 @@ GpStatus GdipDrawEllipseI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT wi
   bool empty = false;
   if (const GpStatus status = CheckBox(graphics, pen, x, y, width, height, empty); status != Ok) return status;
   if (empty) return Ok;
-  graphics->Api->cairo_new_path(graphics->Cr);
+  graphics->Api.cairo_new_path(graphics->Cr);
   AddEllipse(*graphics, x, y, width, height);
   StrokeWithPen(*graphics, *pen);
   return DrawingStatus(*graphics);
@@ -225,6 +225,6 @@ GpStatus GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, 
   // A box of whole pixels covers whole pixels: undo the half-pixel shift
   // that centres lines, so a filled background has no blended edge.
   return FillBox(graphics, brush, x, y, width, height, [&](const GpGraphics& g) {
-    g.Api->cairo_rectangle(g.Cr, x - 0.5, y - 0.5, width, height);
+    g.Api.cairo_rectangle(g.Cr, x - 0.5, y - 0.5, width, height);
   });
 }

@@ -83,7 +83,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 // Selects the font on the graphics object; the caller restores the state.
 void SelectFont(const GpGraphics& g, const GpFont& font) {
-  const TCairoApi& api = *g.Api;
+  const TCairoApi& api = g.Api;
   api.cairo_select_font_face(g.Cr, font.Family.c_str(),
                              font.Style & FontStyleItalic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                              font.Style & FontStyleBold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -106,10 +106,10 @@ struct TTextLayout {
 TTextLayout Lay(const GpGraphics& g, const std::string& text) {
   TTextLayout layout;
   layout.Lines = SplitLines(text);
-  g.Api->cairo_font_extents(g.Cr, &layout.Font);
+  g.Api.cairo_font_extents(g.Cr, &layout.Font);
   for (const std::string& line : layout.Lines) {
     cairo_text_extents_t extents{};
-    g.Api->cairo_text_extents(g.Cr, line.c_str(), &extents);
+    g.Api.cairo_text_extents(g.Cr, line.c_str(), &extents);
     layout.Advances.push_back(extents.x_advance);
   }
   return layout;
@@ -126,8 +126,8 @@ GpStatus CheckText(const GpGraphics* graphics, const WCHAR* string, INT length, 
 }
 
 void FillBand(const GpGraphics& g, double x, double y, double width, double thickness) {
-  g.Api->cairo_rectangle(g.Cr, x, y - thickness / 2, width, thickness);
-  g.Api->cairo_fill(g.Cr);
+  g.Api.cairo_rectangle(g.Cr, x, y - thickness / 2, width, thickness);
+  g.Api.cairo_fill(g.Cr);
 }
 
 }  // namespace
@@ -185,10 +185,10 @@ GpStatus GdipMeasureString(GpGraphics* graphics, const WCHAR* string, INT length
     return status;
   if (!boundingBox) return InvalidParameter;
   const GpGraphics& g = *graphics;
-  g.Api->cairo_save(g.Cr);
+  g.Api.cairo_save(g.Cr);
   SelectFont(g, *font);
   const TTextLayout layout = Lay(g, text);
-  g.Api->cairo_restore(g.Cr);
+  g.Api.cairo_restore(g.Cr);
 
   *boundingBox = {layoutRect->X, layoutRect->Y, 0, 0};
   if (!text.empty()) {
@@ -213,7 +213,7 @@ GpStatus GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, c
   const TSolidFill* fill = SolidFillOf(brush);
   if (!fill) return InvalidParameter;
   const GpGraphics& g = *graphics;
-  const TCairoApi& api = *g.Api;
+  const TCairoApi& api = g.Api;
   api.cairo_save(g.Cr);
   api.cairo_new_path(g.Cr);
   SelectFont(g, *font);

@@ -25,7 +25,8 @@ TNeedleFrame FrameOf(const TNeedle& needle, const TRect& rect, long double start
   const TScale* scale = needle.Gauge()->Scale();
   return {std::int64_t{rect.Left} + centerX, std::int64_t{rect.Top} + centerY,
           std::int64_t{radius} + needle.AdjustLength(),
-          NeedleAngle(needle.Position(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(), startAngle)};
+          // Not clamped: a position outside the scale points beyond the arc's ends.
+          ValueToAngle(needle.Position(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(), startAngle)};
 }
 
 }  // namespace

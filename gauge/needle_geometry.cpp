@@ -5,15 +5,6 @@
 #include "gauge/geometry.h"
 #include "toolkit/core/rounding.h"
 
-long double NeedleAngle(long double Position, long double Min, long double Max, std::int32_t Angle,
-                        TScaleDirection Direction, long double StartAngle) {
-  const long double range = Max - Min;
-  if (range == 0) return StartAngle;
-  const long double base = StartAngle - Angle * Min / range;
-  const long double p = Direction == sdCCW ? Min + Max - Position : Position;
-  return base + Angle * p / range;
-}
-
 std::optional<std::array<TPoint, 7>> ArrowPolygon(long double Cx, long double Cy, std::int64_t Length,
                                                   std::int32_t Width, long double AngleDeg) {
   const long double rad = DegToRad(AngleDeg), across = DegToRad(AngleDeg - 90);

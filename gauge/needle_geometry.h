@@ -1,18 +1,12 @@
 #pragma once
-// Where a needle points and the outline of its arrow, as pure functions.
+// The outline of a needle's arrow, as a pure function. Where the needle
+// points is the scale's own rule, ValueToAngle.
 #include <array>
 #include <cstdint>
 #include <optional>
 
 #include "gauge/scale_types.h"
 #include "toolkit/core/types.h"
-
-// The needle's angle in degrees: StartAngle − Angle × Min / Range plus
-// Angle × P / Range, P mirrored for sdCCW and not clamped, so a position
-// outside the scale points beyond the arc's ends. A range absorbed to nothing
-// points at the start.
-long double NeedleAngle(long double Position, long double Min, long double Max, std::int32_t Angle,
-                        TScaleDirection Direction, long double StartAngle);
 
 // The arrow of a needle Length long and Width wide, from the centre (Cx, Cy)
 // at AngleDeg: the shaft Width wide up to 2 × Width before the tip, the head

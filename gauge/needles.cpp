@@ -8,7 +8,7 @@
 
 // ---- TNeedleCenter ----
 
-TNeedleCenter::TNeedleCenter(TNeedle* Needle) : FColor(clBtnShadow), FNeedle(Needle) {}
+TNeedleCenter::TNeedleCenter(TNeedle* Needle) : FNeedle(Needle) {}
 
 TPersistent* TNeedleCenter::GetOwner() { return FNeedle; }
 
@@ -46,6 +46,8 @@ TNeedle::TNeedle(TCollection* Collection) : TCollectionItem(Collection) {
   FCenter = std::make_unique<TNeedleCenter>(this);
 }
 
+TNeedle::~TNeedle() { *FAlive = false; }
+
 TCustomOrbimeter* TNeedle::Gauge() const {
   const auto* needles = dynamic_cast<const TNeedles*>(Collection());
   return needles ? needles->Gauge() : nullptr;
@@ -60,10 +62,10 @@ void TNeedle::AssignTo(TPersistent* Dest) {
   dest->SetCenter(FCenter.get());
   dest->SetColor(FColor);
   dest->FCurrentZone = FCurrentZone;
-  dest->SetPosition(FPosition);
   dest->SetShape(FShape);
   dest->SetVisible(FVisible);
   dest->SetWidth(FWidth);
+  dest->SetPosition(FPosition);
 }
 
 void TNeedle::SetAdjustLength(std::int32_t Value) {
@@ -79,8 +81,10 @@ void TNeedle::SetColor(TColor Value) {
 void TNeedle::SetPosition(long double Value) {
   if (!(Value < FPosition) && !(Value > FPosition)) return;
   FPosition = Value;
+  const std::shared_ptr<const bool> alive = FAlive;
   UpdateZone();
-  Changed(false);
+  // Freed by a zone handler: the collection has already reported it.
+  if (*alive) Changed(false);
 }
 
 void TNeedle::SetShape(TNeedleShape Value) {
@@ -122,8 +126,9 @@ void TNeedle::UpdateZone() {
   if (zone == old) return;
   // Stored first: a handler already sees the new zone.
   FCurrentZone = zone;
+  const std::shared_ptr<const bool> alive = FAlive;
   if (old != -1) gauge->DoNeedleZoneExit(Index(), old);
-  if (zone != -1) gauge->DoNeedleZoneEnter(Index(), zone);
+  if (zone != -1 && *alive) gauge->DoNeedleZoneEnter(Index(), zone);
 }
 
 void TNeedle::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,

@@ -20,6 +20,13 @@ class TNeedleCenter : public TPersistent {
  public:
   explicit TNeedleCenter(TNeedle* Needle);
 
+  // Published defaults: the members start at them and forms leave them out.
+  struct Default {
+    static constexpr TColor Color = clBtnShadow;
+    static constexpr std::int32_t Radius = 5;
+    static constexpr bool Visible = true;
+  };
+
   // The needle, for designers' property paths.
   TPersistent* GetOwner() override;
 
@@ -39,10 +46,10 @@ class TNeedleCenter : public TPersistent {
   // asked for directly, also while loading or inside an update.
   void RequestRepaint();
 
-  TColor FColor;
+  TColor FColor = Default::Color;
   TNeedle* FNeedle = nullptr;
-  std::int32_t FRadius = 5;
-  bool FVisible = true;
+  std::int32_t FRadius = Default::Radius;
+  bool FVisible = Default::Visible;
 };
 
 class TNeedle : public TCollectionItem {
@@ -50,6 +57,15 @@ class TNeedle : public TCollectionItem {
   // Joins Collection (which repaints at once), then takes its defaults
   // directly. It counts as being in zone 0 until first evaluated.
   explicit TNeedle(TCollection* Collection);
+  ~TNeedle() override;
+
+  // Published defaults: the members start at them and forms leave them out.
+  struct Default {
+    static constexpr TColor Color = clBlack;
+    static constexpr TNeedleShape Shape = nsArrow;
+    static constexpr bool Visible = true;
+    static constexpr std::int32_t Width = 5;
+  };
 
   // The gauge that owns the needle's collection; null outside a gauge.
   TCustomOrbimeter* Gauge() const;
@@ -75,7 +91,8 @@ class TNeedle : public TCollectionItem {
   void SetWidth(std::int32_t Value);  // at least 1
 
   // Finds the zone the position falls in; on a change, stores it and raises
-  // the gauge's exit (of the old zone) and then enter (of the new one).
+  // the gauge's exit (of the old zone) and then enter (of the new one). The
+  // enter is left out when the exit's handler freed the needle.
   virtual void UpdateZone();
   // Draws the needle and its knob over the scale. CenterX and CenterY are
   // relative to Rect's top-left corner.
@@ -84,7 +101,8 @@ class TNeedle : public TCollectionItem {
 
  protected:
   // Into another needle: everything but AdjustLength; the zone is copied
-  // without events, then the position goes through the setter.
+  // without events, then the position goes through the setter, last, as its
+  // events may free the needle.
   void AssignTo(TPersistent* Dest) override;
 
  private:
@@ -96,14 +114,17 @@ class TNeedle : public TCollectionItem {
   void RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
                      std::int32_t CenterY, std::int32_t Radius);
 
+  // False once the needle is freed. A zone handler may free it; whoever
+  // raises the events holds a copy and reads it before touching the needle.
+  std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
   std::int32_t FAdjustLength = 0;
-  TColor FColor = clBlack;
+  TColor FColor = Default::Color;
   std::int32_t FCurrentZone = 0;
   std::unique_ptr<TNeedleCenter> FCenter;
   long double FPosition = 0;
-  TNeedleShape FShape = nsArrow;
-  bool FVisible = true;
-  std::int32_t FWidth = 5;
+  TNeedleShape FShape = Default::Shape;
+  bool FVisible = Default::Visible;
+  std::int32_t FWidth = Default::Width;
 };
 
 class TNeedles : public TCollection {

@@ -1,4 +1,7 @@
 #include "gauge/orbimeter.h"
+
+#include <vector>
+
 #include "gauge/orbimeter_published.h"
 #include "gauge/store.h"
 
@@ -11,7 +14,7 @@ TCustomOrbimeter::TCustomOrbimeter(TComponent* AOwner) : TCustomControl(AOwner) 
   // defaults); the gauge's own colour follows.
   FScale = std::make_unique<TScale>(this);
   // Through the toolkit's setter: its CM_COLORCHANGED reaches the scale.
-  SetColor(clBtnFace);
+  SetColor(Default::Color);
   SetHeight(200);
   SetWidth(200);
   const bool designing = AOwner && AOwner->ComponentState().Contains(csDesigning) &&
@@ -53,7 +56,13 @@ void TCustomOrbimeter::SetParentBackground(bool Value) {
 }
 
 void TCustomOrbimeter::UpdateNeedleZones() {
-  for (int i = 0; i < FNeedles->Count(); ++i) FNeedles->Items(i)->UpdateZone();
+  // By ID, taken first: a zone handler may free or add needles meanwhile,
+  // and every needle that is still there gets its turn.
+  std::vector<int> ids;
+  ids.reserve(static_cast<std::size_t>(FNeedles->Count()));
+  for (int i = 0; i < FNeedles->Count(); ++i) ids.push_back(FNeedles->Items(i)->ID());
+  for (int id : ids)
+    if (auto* needle = static_cast<TNeedle*>(FNeedles->FindItemID(id))) needle->UpdateZone();
 }
 
 void TCustomOrbimeter::DoNeedleZoneEnter(std::int32_t N, std::int32_t Z) { OnNeedleZoneEnter(this, N, Z); }

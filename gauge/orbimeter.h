@@ -34,6 +34,19 @@ class TCustomOrbimeter : public TCustomControl {
   // Frees the scale, then the needles, then the window.
   ~TCustomOrbimeter() override;
 
+  // Published defaults: the members start at them and forms leave them out.
+  struct Default {
+    static constexpr TColor BevelHighLightColor = clBtnHighlight;
+    static constexpr TBevelCut BevelInner = bvNone;
+    static constexpr TBevelCut BevelOuter = bvRaised;
+    static constexpr TColor BevelShadowColor = clBtnShadow;
+    static constexpr std::int32_t BevelWidth = 1;
+    static constexpr std::int32_t BorderWidth = 0;
+    static constexpr TBorderStyle BorderStyle = bsNone;
+    static constexpr TCaptionLayout CaptionLayout = clAboveCenter;
+    static constexpr TColor Color = clBtnFace;
+  };
+
   // Marks the scale image stale and repaints.
   virtual void InvalidateScale();
   // Whether the parent's background shows through the dial.
@@ -102,17 +115,19 @@ class TCustomOrbimeter : public TCustomControl {
   // The colours of a bevel of the given style: top-left, bottom-right.
   void BevelColors(TBevelCut Cut, TColor& Top, TColor& Bottom) const;
   void PaintParentBackground();
-  void PaintFrames(TRect& Rect);
+  // Outer bevel, border and inner bevel inside Rect (the client area); the
+  // dial goes into DialRect, the same rectangle less the frames.
+  void PaintFrames(TRect Rect);
   void FrameChanged();
 
-  TColor FBevelHighLightColor = clBtnHighlight;
-  TBevelCut FBevelInner = bvNone;
-  TBevelCut FBevelOuter = bvRaised;
-  TColor FBevelShadowColor = clBtnShadow;
-  std::int32_t FBevelWidth = 1;
-  TBorderStyle FBorderStyle = bsNone;
-  std::int32_t FBorderWidth = 0;
-  TCaptionLayout FCaptionLayout = clAboveCenter;
+  TColor FBevelHighLightColor = Default::BevelHighLightColor;
+  TBevelCut FBevelInner = Default::BevelInner;
+  TBevelCut FBevelOuter = Default::BevelOuter;
+  TColor FBevelShadowColor = Default::BevelShadowColor;
+  std::int32_t FBevelWidth = Default::BevelWidth;
+  TBorderStyle FBorderStyle = Default::BorderStyle;
+  std::int32_t FBorderWidth = Default::BorderWidth;
+  TCaptionLayout FCaptionLayout = Default::CaptionLayout;
   std::unique_ptr<TNeedles> FNeedles;
   long double FPaintTime = 0;
   std::unique_ptr<TScale> FScale;

@@ -5,6 +5,7 @@
 
 #include "gauge/layout.h"
 #include "gauge/orbimeter.h"
+#include "toolkit/core/scope_exit.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/frame3d.h"
 #include "toolkit/graphics/perfcounter.h"
@@ -48,16 +49,18 @@ void TCustomOrbimeter::PaintParentBackground() {
   GetWindowOrgEx(dc, &origin);
   SetWindowOrgEx(dc, SaturateInt32(std::int64_t{origin.X} + Left()), SaturateInt32(std::int64_t{origin.Y} + Top()),
                  nullptr);
+  const TScopeExit restore([&] {
+    SetWindowOrgEx(dc, origin.X, origin.Y, nullptr);
+    // Let go of the context and take it again, so that pen, brush and font
+    // are selected anew before the next drawing.
+    Canvas()->SetHandle(nullptr);
+    Canvas()->SetHandle(dc);
+  });
   const auto param = reinterpret_cast<std::intptr_t>(dc);
   parent->Perform(WM_ERASEBKGND, param, param);
-  SetWindowOrgEx(dc, origin.X, origin.Y, nullptr);
-  // Let go of the context and take it again, so that pen, brush and font are
-  // selected anew before the next drawing.
-  Canvas()->SetHandle(nullptr);
-  Canvas()->SetHandle(dc);
 }
 
-void TCustomOrbimeter::PaintFrames(TRect& Rect) {
+void TCustomOrbimeter::PaintFrames(TRect Rect) {
   TColor top, bottom;
   if (FBevelOuter != bvNone) {
     BevelColors(FBevelOuter, top, bottom);
@@ -88,9 +91,9 @@ void TCustomOrbimeter::Paint() {
   // control; the image keeps it otherwise.
   if (UsesParentBackground() && FScale->NeedsRedraw()) PaintParentBackground();
 
-  TRect rect = ClientRect();
-  PaintFrames(rect);
-
+  PaintFrames(ClientRect());
+  // The rectangle that the layout report describes, too.
+  const TRect rect = DialRect();
   const TDialLayout layout = DialLayout(rect);
   FScale->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
   for (int i = 0; i < FNeedles->Count(); ++i)

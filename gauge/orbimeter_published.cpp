@@ -36,23 +36,26 @@ TComponent* CreateGaugeForReading(TComponent* Owner) {
 }
 
 void DeclareGauge() {
+  using G = TCustomOrbimeter::Default;
   RegisterClass<TCustomOrbimeter, TCustomControl>("TCustomOrbimeter");
   // The gauge colours itself clBtnFace, which clears ParentColor; the flag
   // is stored either way so that both values come back.
   RegisterClass<TOrbimeter, TCustomOrbimeter>("TOrbimeter")
       .Publish("Align")
       .Color("BevelHighLightColor", &TOrbimeter::BevelHighLightColor, &TOrbimeter::SetBevelHighLightColor,
-             clBtnHighlight)
-      .Enum("BevelInner", &TOrbimeter::BevelInner, &TOrbimeter::SetBevelInner, kBevelCutNames, bvNone)
-      .Enum("BevelOuter", &TOrbimeter::BevelOuter, &TOrbimeter::SetBevelOuter, kBevelCutNames, bvRaised)
-      .Color("BevelShadowColor", &TOrbimeter::BevelShadowColor, &TOrbimeter::SetBevelShadowColor, clBtnShadow)
-      .Integer("BevelWidth", &TOrbimeter::BevelWidth, &TOrbimeter::SetBevelWidth, 1)
-      .Integer("BorderWidth", &TOrbimeter::BorderWidth, &TOrbimeter::SetBorderWidth, 0)
-      .Enum("BorderStyle", &TOrbimeter::BorderStyle, &TOrbimeter::SetBorderStyle, kBorderStyleNames, bsNone)
+             G::BevelHighLightColor)
+      .Enum("BevelInner", &TOrbimeter::BevelInner, &TOrbimeter::SetBevelInner, kBevelCutNames, G::BevelInner)
+      .Enum("BevelOuter", &TOrbimeter::BevelOuter, &TOrbimeter::SetBevelOuter, kBevelCutNames, G::BevelOuter)
+      .Color("BevelShadowColor", &TOrbimeter::BevelShadowColor, &TOrbimeter::SetBevelShadowColor,
+             G::BevelShadowColor)
+      .Integer("BevelWidth", &TOrbimeter::BevelWidth, &TOrbimeter::SetBevelWidth, G::BevelWidth)
+      .Integer("BorderWidth", &TOrbimeter::BorderWidth, &TOrbimeter::SetBorderWidth, G::BorderWidth)
+      .Enum("BorderStyle", &TOrbimeter::BorderStyle, &TOrbimeter::SetBorderStyle, kBorderStyleNames,
+            G::BorderStyle)
       .Publish("Caption")
       .Enum("CaptionLayout", &TOrbimeter::CaptionLayout, &TOrbimeter::SetCaptionLayout, kCaptionLayoutNames,
-            clAboveCenter)
-      .Color("Color", &TOrbimeter::Color, &TOrbimeter::SetColor, clBtnFace)
+            G::CaptionLayout)
+      .Color("Color", &TOrbimeter::Color, &TOrbimeter::SetColor, G::Color)
       .Stored(&IsColorStored)
       .Publish("Enabled")
       .Publish("Font")
@@ -81,12 +84,13 @@ void DeclareGauge() {
 }
 
 void DeclareScale() {
+  using T = TTicks::Default;
   RegisterClass<TTicks, TPersistent>("TTicks")
-      .Color("Color", &TTicks::Color, &TTicks::SetColor, clBlack)
-      .Integer("Count", &TTicks::Count, &TTicks::SetCount, 10)
-      .Integer("Length", &TTicks::Length, &TTicks::SetLength, 5)
-      .Enum("Shape", &TTicks::Shape, &TTicks::SetShape, kTickShapeNames, tsLine)
-      .Integer("Width", &TTicks::Width, &TTicks::SetWidth, 1);
+      .Color("Color", &TTicks::Color, &TTicks::SetColor, T::Color)
+      .Integer("Count", &TTicks::Count, &TTicks::SetCount, T::Count)
+      .Integer("Length", &TTicks::Length, &TTicks::SetLength, T::Length)
+      .Enum("Shape", &TTicks::Shape, &TTicks::SetShape, kTickShapeNames, T::Shape)
+      .Integer("Width", &TTicks::Width, &TTicks::SetWidth, T::Width);
   RegisterClass<TZone, TCollectionItem>("TZone")
       .Color("Color", &TZone::Color, &TZone::SetColor)
       .Float("Position", &TZone::Position, &TZone::SetPosition)
@@ -94,40 +98,43 @@ void DeclareScale() {
   RegisterClass<TZones, TCollection>("TZones");
   // Color has no default: a gauge's scale starts in the colour the gauge
   // had before it coloured itself, so the value is always written.
+  using S = TScale::Default;
   RegisterClass<TScale, TPersistent>("TScale")
-      .Enum("Align", &TScale::Align, &TScale::SetAlign, kScaleAlignmentNames, saCenter)
-      .Integer("Angle", &TScale::Angle, &TScale::SetAngle, 270)
+      .Enum("Align", &TScale::Align, &TScale::SetAlign, kScaleAlignmentNames, S::Align)
+      .Integer("Angle", &TScale::Angle, &TScale::SetAngle, S::Angle)
       .Integer("AngleOffset", &TScale::AngleOffset, &TScale::SetAngleOffset)
       .Color("Color", &TScale::Color, &TScale::SetColor)
       .Integer("Decimals", &TScale::Decimals, &TScale::SetDecimals)
-      .Enum("Direction", &TScale::Direction, &TScale::SetDirection, kScaleDirectionNames, sdCW)
+      .Enum("Direction", &TScale::Direction, &TScale::SetDirection, kScaleDirectionNames, S::Direction)
       .Object("Font", &TScale::Font)
-      .Integer("Margin", &TScale::Margin, &TScale::SetMargin, 4)
-      .Float("Max", &TScale::Max, &TScale::SetMax, 100.0L)
-      .Float("Min", &TScale::Min, &TScale::SetMin, 0.0L)
-      .Set("Options", &TScale::Options, &TScale::SetOptions, kScaleOptionNames, kDefaultScaleOptions)
+      .Integer("Margin", &TScale::Margin, &TScale::SetMargin, S::Margin)
+      .Float("Max", &TScale::Max, &TScale::SetMax, S::Max)
+      .Float("Min", &TScale::Min, &TScale::SetMin, S::Min)
+      .Set("Options", &TScale::Options, &TScale::SetOptions, kScaleOptionNames, S::Options)
       .Object("Picture", &TScale::Picture)
       .Object("TicksMajor", &TScale::TicksMajor)
       .Object("TicksMinor", &TScale::TicksMinor)
       .Integer("TicksOffset", &TScale::TicksOffset, &TScale::SetTicksOffset)
-      .Bool("Visible", &TScale::Visible, &TScale::SetVisible, true)
-      .Integer("Width", &TScale::Width, &TScale::SetWidth, 10)
+      .Bool("Visible", &TScale::Visible, &TScale::SetVisible, S::Visible)
+      .Integer("Width", &TScale::Width, &TScale::SetWidth, S::Width)
       .Collection("Zones", &TScale::Zones);
 }
 
 void DeclareNeedles() {
+  using C = TNeedleCenter::Default;
   RegisterClass<TNeedleCenter, TPersistent>("TNeedleCenter")
-      .Color("Color", &TNeedleCenter::Color, &TNeedleCenter::SetColor, clBtnShadow)
-      .Integer("Radius", &TNeedleCenter::Radius, &TNeedleCenter::SetRadius, 5)
-      .Bool("Visible", &TNeedleCenter::Visible, &TNeedleCenter::SetVisible, true);
+      .Color("Color", &TNeedleCenter::Color, &TNeedleCenter::SetColor, C::Color)
+      .Integer("Radius", &TNeedleCenter::Radius, &TNeedleCenter::SetRadius, C::Radius)
+      .Bool("Visible", &TNeedleCenter::Visible, &TNeedleCenter::SetVisible, C::Visible);
+  using N = TNeedle::Default;
   RegisterClass<TNeedle, TCollectionItem>("TNeedle")
       .Integer("AdjustLength", &TNeedle::AdjustLength, &TNeedle::SetAdjustLength)
       .Object("Center", &TNeedle::Center)
-      .Color("Color", &TNeedle::Color, &TNeedle::SetColor, clBlack)
+      .Color("Color", &TNeedle::Color, &TNeedle::SetColor, N::Color)
       .Float("Position", &TNeedle::Position, &TNeedle::SetPosition)
-      .Enum("Shape", &TNeedle::Shape, &TNeedle::SetShape, kNeedleShapeNames, nsArrow)
-      .Bool("Visible", &TNeedle::Visible, &TNeedle::SetVisible, true)
-      .Integer("Width", &TNeedle::Width, &TNeedle::SetWidth, 5);
+      .Enum("Shape", &TNeedle::Shape, &TNeedle::SetShape, kNeedleShapeNames, N::Shape)
+      .Bool("Visible", &TNeedle::Visible, &TNeedle::SetVisible, N::Visible)
+      .Integer("Width", &TNeedle::Width, &TNeedle::SetWidth, N::Width);
   RegisterClass<TNeedles, TCollection>("TNeedles");
 }
 

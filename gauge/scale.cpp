@@ -1,6 +1,7 @@
 #include "gauge/scale.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "gauge/orbimeter.h"
 #include "gauge/store.h"
@@ -154,16 +155,17 @@ void TScale::SetVisible(bool Value) {
 
 // Each bound is held against the current value of the other, so the order in
 // which Min and Max are set matters. The raw value is what is compared: a
-// value that the gap moves is still a change.
+// value that the gap moves is still a change. A bound that is not finite
+// would leave no range at all and is ignored.
 void TScale::SetMax(long double Value) {
-  if (Value == FMax) return;
+  if (!std::isfinite(Value) || Value == FMax) return;
   FMax = Value - FMin < kMinScaleGap ? FMin + kMinScaleGap : Value;
   UpdateNeedleZones();
   Changed();
 }
 
 void TScale::SetMin(long double Value) {
-  if (Value == FMin) return;
+  if (!std::isfinite(Value) || Value == FMin) return;
   FMin = FMax - Value < kMinScaleGap ? FMax - kMinScaleGap : Value;
   UpdateNeedleZones();
   Changed();

@@ -31,6 +31,19 @@ class TScale : public TPersistent {
   explicit TScale(TCustomOrbimeter* Gauge);
   ~TScale() override;
 
+  // Published defaults: the members start at them and forms leave them out.
+  struct Default {
+    static constexpr TScaleAlignment Align = saCenter;
+    static constexpr std::int32_t Angle = 270;
+    static constexpr TScaleDirection Direction = sdCW;
+    static constexpr std::int32_t Margin = 4;
+    static constexpr long double Max = 100;
+    static constexpr long double Min = 0;
+    static constexpr TScaleOptions Options = kDefaultScaleOptions;
+    static constexpr bool Visible = true;
+    static constexpr std::int32_t Width = 10;
+  };
+
   TPersistent* GetOwner() override;
 
   // The image is stale; the gauge repaints.
@@ -63,6 +76,8 @@ class TScale : public TPersistent {
   void SetFont(TFont* Value);
   std::int32_t Margin() const { return FMargin; }
   void SetMargin(std::int32_t Value);
+  // A non-finite Min or Max is ignored; a finite one keeps kMinScaleGap
+  // from the other bound.
   long double Max() const { return FMax; }
   void SetMax(long double Value);
   long double Min() const { return FMin; }
@@ -122,26 +137,26 @@ class TScale : public TPersistent {
   TColor BackgroundColor() const;
   bool ShowsParentBackground() const;
 
-  TScaleAlignment FAlign = saCenter;
-  std::int32_t FAngle = 270;
+  TScaleAlignment FAlign = Default::Align;
+  std::int32_t FAngle = Default::Angle;
   std::int32_t FAngleOffset = 0;
   std::unique_ptr<TBitmap> FBuffer;
   TColor FColor = clWindow;
   std::int32_t FDecimals = 0;
-  TScaleDirection FDirection = sdCW;
+  TScaleDirection FDirection = Default::Direction;
   bool FDrawingPicture = false;
   std::unique_ptr<TFont> FFont;
-  std::int32_t FMargin = 4;
-  long double FMax = 100;
-  long double FMin = 0;
-  TScaleOptions FOptions = kDefaultScaleOptions;
+  std::int32_t FMargin = Default::Margin;
+  long double FMax = Default::Max;
+  long double FMin = Default::Min;
+  TScaleOptions FOptions = Default::Options;
   TCustomOrbimeter* FGauge = nullptr;
   std::unique_ptr<TPicture> FPicture;
   bool FNeedsRedraw = true;
   std::unique_ptr<TTicks> FTicksMajor;
   std::unique_ptr<TTicks> FTicksMinor;
   std::int32_t FTicksOffset = 0;
-  bool FVisible = true;
-  std::int32_t FWidth = 10;
+  bool FVisible = Default::Visible;
+  std::int32_t FWidth = Default::Width;
   std::unique_ptr<TZones> FZones;
 };

@@ -1,35 +1,21 @@
 // The background picture and the caption: part of the scale image, drawn
 // through the canvas on either path, under the zones, ticks and labels.
 #include <cmath>
+#include <utility>
 
 #include "gauge/geometry.h"
 #include "gauge/layout.h"
 #include "gauge/orbimeter.h"
 #include "toolkit/core/rounding.h"
+#include "toolkit/core/scope_exit.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/picture.h"
-
-namespace {
-
-// Sets a flag for a scope and puts back what it was, also on failure.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = old_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool old_;
-};
-
-}  // namespace
 
 void TScale::DrawPicture(TCanvas* Canvas, const TRect& Rect) {
   // Drawing may report a change of the picture; the image being rendered
   // already shows it.
-  const TFlagScope drawing(FDrawingPicture);
+  const bool wasDrawing = std::exchange(FDrawingPicture, true);
+  const TScopeExit drawn([this, wasDrawing] { FDrawingPicture = wasDrawing; });
   TGraphic* graphic = FPicture->Graphic();
   if (!graphic) return;
   const std::int64_t rw = std::int64_t{Rect.Right} - Rect.Left, rh = std::int64_t{Rect.Bottom} - Rect.Top;

@@ -44,13 +44,17 @@ TCanvasScaleBackEnd::TCanvasScaleBackEnd(TCanvas* Image, const TDialView& View, 
                                          TColor Background, TFont* LabelFont)
     : image_(Image), view_(View), bandWidth_(BandWidth), background_(Background), labelFont_(LabelFont) {}
 
-void TCanvasScaleBackEnd::Zone(TColor Color, long double AngleF, long double AngleQ, long double) {
+void TCanvasScaleBackEnd::Zone(TColor Color, long double AngleF, long double AngleQ, long double Sweep) {
   const std::int64_t cx = view_.CenterX, cy = view_.CenterY, r = view_.Radius;
   const auto box = BoxAround(cx, cy, r);
   if (!box) return;
   const auto from = RoundedPoint(PointAt(cx, cy, r, AngleF));
   const auto to = RoundedPoint(PointAt(cx, cy, r, AngleQ));
   if (!from || !to) return;
+  // Arc draws the whole ellipse when its two radial points meet. That is the
+  // band of a zone going all the way round, but for a zone shorter than a
+  // pixel (a red line at the end of the scale) it would paint the whole ring.
+  if (from->X == to->X && from->Y == to->Y && std::fabs(Sweep) < 180) return;
   SetFlatPen(image_->Pen(), bandWidth_, Color);
   // Counter-clockwise on the screen, from the upper value back to the lower.
   image_->Arc(box->Left, box->Top, box->Right, box->Bottom, from->X, from->Y, to->X, to->Y);

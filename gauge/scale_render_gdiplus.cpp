@@ -41,8 +41,9 @@ TGdiPlusScaleBackEnd::TGdiPlusScaleBackEnd(TCanvas* Image, const TDialView& View
     family_.reset();
     family_ = std::make_unique<TGPFontFamily>(u"Arial");
   }
-  // Height is negative for a character height in pixels.
-  font_ = std::make_unique<TGPFont>(family_.get(), static_cast<REAL>(-static_cast<long double>(LabelFont.Height())),
+  // The em size the canvas would draw the font at, whichever way Height
+  // gives it (a character height, a cell height, or 0 for the default).
+  font_ = std::make_unique<TGPFont>(family_.get(), static_cast<REAL>(FontPixelSize(LabelFont)),
                                     FontStyleBits(LabelFont), UnitPixel);
   graphics_.SetSmoothingMode(SmoothingModeAntiAlias);
   graphics_.SetTextRenderingHint(TextRenderingHintAntiAlias);

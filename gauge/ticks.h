@@ -14,6 +14,15 @@ class TTicks : public TPersistent {
   // Scale is the scale that owns the tick set (not owned here), or null.
   explicit TTicks(TScale* Scale);
 
+  // Published defaults: the members start at them and forms leave them out.
+  struct Default {
+    static constexpr TColor Color = clBlack;
+    static constexpr std::int32_t Count = 10;
+    static constexpr std::int32_t Length = 5;
+    static constexpr TTickShape Shape = tsLine;
+    static constexpr std::int32_t Width = 1;
+  };
+
   TColor Color() const { return FColor; }
   void SetColor(TColor Value);
   std::int32_t Count() const { return FCount; }
@@ -32,10 +41,10 @@ class TTicks : public TPersistent {
   void Changed();
 
  private:
-  TColor FColor = clBlack;
-  std::int32_t FCount = 10;
-  std::int32_t FLength = 5;
-  std::int32_t FWidth = 1;
-  TTickShape FShape = tsLine;
+  TColor FColor = Default::Color;
+  std::int32_t FCount = Default::Count;
+  std::int32_t FLength = Default::Length;
+  std::int32_t FWidth = Default::Width;
+  TTickShape FShape = Default::Shape;
   TScale* FScale = nullptr;
 };

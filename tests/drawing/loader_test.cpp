@@ -1,5 +1,6 @@
 // Loading and releasing the service, its missing paths, colours, and the
 // start-up and shut-down of a program.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "drawing/DynamicGDIPlusOBJ.h"
+#include "drawing/gdip_objects.h"
 
 namespace {
 
@@ -42,6 +44,9 @@ struct MissingCase {
   const char* Name;
   const char* Library;
 };
+
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.Name; }
 
 class MissingLibraryTest : public LoaderTest, public ::testing::WithParamInterface<MissingCase> {};
 
@@ -114,6 +119,59 @@ void Hammer(bool held) {
 TEST_F(LoaderTest, CountStaysExactUnderThreadsWhileHeld) { Hammer(true); }
 TEST_F(LoaderTest, CountStaysExactUnderThreadsLoadingAndUnloading) { Hammer(false); }
 
+// cairo's own reference count of a surface, read through the library that
+// stays mapped once it has served.
+unsigned SurfaceReferences(cairo_surface_t* surface) {
+  void* cairo = dlopen(kGDIPlusLibraryName, RTLD_NOW | RTLD_NOLOAD);
+  if (!cairo) return 0;
+  auto* count = reinterpret_cast<decltype(&cairo_surface_get_reference_count)>(
+      dlsym(cairo, "cairo_surface_get_reference_count"));
+  const unsigned references = count ? count(surface) : 0;
+  dlclose(cairo);
+  return references;
+}
+
+// A graphics object made before the last release (the drain at the end of a
+// program, say, while a gauge still draws) answers every call with a status
+// and, deleted, frees its cairo context and surface all the same; so does
+// one whose service was loaded again meanwhile.
+TEST_F(LoaderTest, AGraphicsObjectOutlivesTheReleaseAndIsFreedCompletely) {
+  for (bool reload : {false, true}) {
+    SCOPED_TRACE(reload ? "loaded again" : "released");
+    ASSERT_TRUE(LoadGDIPlus());
+    auto dc = CreateMemoryDC(20, 20);
+    GpGraphics* graphics = nullptr;
+    GpSolidFill* brush = nullptr;
+    ASSERT_EQ(GdipCreateFromHDC(dc.get(), &graphics), Ok);
+    ASSERT_EQ(GdipCreateSolidFill(0xFFFF0000, &brush), Ok);
+    // One more reference of our own, so the surface can be asked afterwards
+    // whether the graphics object let go of its own.
+    cairo_surface_t* surface = graphics->Surface;
+    const unsigned held = SurfaceReferences(surface);
+    ASSERT_GT(held, 0u);
+    void* cairo = dlopen(kGDIPlusLibraryName, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(cairo, nullptr);
+    auto* reference = reinterpret_cast<decltype(&cairo_surface_reference)>(dlsym(cairo, "cairo_surface_reference"));
+    auto* destroy = reinterpret_cast<decltype(&cairo_surface_destroy)>(dlsym(cairo, "cairo_surface_destroy"));
+    reference(surface);
+
+    ReleaseGDIPlus();
+    ASSERT_FALSE(IsGDIPlusLoaded());
+    if (reload) {
+      ASSERT_TRUE(LoadGDIPlus());
+    }
+    EXPECT_NE(GdipFillRectangleI(graphics, brush, 0, 0, 5, 5), Ok);
+    EXPECT_NE(GdipSetSmoothingMode(graphics, SmoothingModeAntiAlias), Ok);
+    EXPECT_EQ(GetPixel(dc.get(), 2, 2), 0xFFFFFFu);
+    EXPECT_EQ(GdipDeleteGraphics(graphics), Ok);
+    EXPECT_EQ(GdipDeleteBrush(brush), Ok);
+    EXPECT_EQ(SurfaceReferences(surface), 1u) << "only ours is left";
+    destroy(surface);
+    dlclose(cairo);
+    while (GDIPlusLoadCount() > 0) ReleaseGDIPlus();
+  }
+}
+
 TEST_F(LoaderTest, SessionStartsAndEndsTheServiceForAProgram) {
   {
     TGdiPlusSession session;
@@ -150,6 +208,11 @@ struct ColorCase {
   TColor Color;
   ARGB Expected;
 };
+
+// Named in test listings and failures by the colour value.
+void PrintTo(const ColorCase& c, std::ostream* os) {
+  *os << "colour $" << std::hex << std::uppercase << static_cast<std::uint32_t>(c.Color) << std::dec;
+}
 
 class ColorToARGBTest : public ::testing::TestWithParam<ColorCase> {};
 

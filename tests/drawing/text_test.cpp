@@ -12,6 +12,11 @@ struct FamilyCase {
   bool Available;
 };
 
+// Named in test listings and failures by the family name.
+void PrintTo(const FamilyCase& c, std::ostream* os) {
+  for (const char16_t* p = c.Name; *p; ++p) *os << (*p < 128 ? static_cast<char>(*p) : '?');
+}
+
 class FontFamilyTest : public DrawingTest, public ::testing::WithParamInterface<FamilyCase> {};
 
 TEST_P(FontFamilyTest, KnownFamiliesExistAndOthersAreReportedMissing) {

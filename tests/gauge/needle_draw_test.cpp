@@ -83,6 +83,28 @@ TEST_P(NeedleDraw, ShapesTipsAndKnobs) {
 }
 
 // A length below zero points through the centre to the other side.
+// The needle points where the scale puts its value, by the one rule: also on
+// a narrow range far from zero, where working from Min's own angle would
+// lose the value's place to rounding.
+TEST_P(NeedleDraw, PointsWhereTheScalePutsItsValue) {
+  TNeedle* needle = OneNeedle();
+  needle->SetShape(nsStraight);
+  needle->SetWidth(3);
+  for (long double min : {0.0L, -7.5L, 1e20L}) {
+    SCOPED_TRACE(static_cast<double>(min));
+    scale->SetMax(min + 1000);
+    scale->SetMin(min);
+    for (long double part : {0.25L, 0.5L, 0.8L}) {
+      const long double value = min + 1000 * part;
+      needle->SetPosition(value);
+      Paint();
+      const long double angle =
+          ValueToAngle(value, scale->Min(), scale->Max(), scale->Angle(), scale->Direction(), Layout().StartAngle);
+      EXPECT_TRUE(Dark(Along(angle, Layout().Radius - 20))) << static_cast<double>(part);
+    }
+  }
+}
+
 TEST_P(NeedleDraw, NegativeLengthPointsTheOtherWay) {
   TNeedle* needle = OneNeedle();
   needle->SetShape(nsStraight);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "gauge_probe.h"
 
@@ -174,6 +177,70 @@ TEST_F(Needles, AssignRaisesEventsWhenTheReevaluatedZoneDiffers) {
   target->Assign(source);  // copies "none", then 10 is 55 %: zone 2
   EXPECT_EQ(log.Take(), (std::vector<std::string>{"enter 2"}));
   EXPECT_EQ(target->CurrentZone(), 2);
+}
+
+// A zone handler may free the needle whose event it handles, or any needle
+// or zone: the gauge goes on without touching what was freed (the sanitizer
+// build runs this), and a freed needle raises nothing more.
+TEST_F(Needles, ZoneHandlersMayFreeNeedlesAndZones) {
+  struct Action {
+    const char* Name;
+    bool OnExit;  // else on enter
+    std::function<void(TCustomOrbimeter*, std::int32_t n)> Do;
+  };
+  const Action actions[] = {
+      {"exit frees its needle", true, [](TCustomOrbimeter* g, std::int32_t n) { delete g->Needles()->Items(n); }},
+      {"enter frees its needle", false, [](TCustomOrbimeter* g, std::int32_t n) { delete g->Needles()->Items(n); }},
+      {"exit clears the needles", true, [](TCustomOrbimeter* g, std::int32_t) { g->Needles()->Clear(); }},
+      {"enter clears the needles", false, [](TCustomOrbimeter* g, std::int32_t) { g->Needles()->Clear(); }},
+      {"exit clears the zones", true, [](TCustomOrbimeter* g, std::int32_t) { g->Scale()->Zones()->Clear(); }},
+      {"enter deletes a zone", false,
+       [](TCustomOrbimeter* g, std::int32_t) {
+         if (g->Scale()->Zones()->Count() > 0) g->Scale()->Zones()->Delete(0);
+       }},
+  };
+  struct Trigger {
+    const char* Name;
+    std::function<void(TCustomOrbimeter*)> Do;
+  };
+  const Trigger triggers[] = {
+      {"the needle's position", [](TCustomOrbimeter* g) { g->Needles()->Items(0)->SetPosition(90); }},
+      {"the gauge's position", [](TCustomOrbimeter* g) { g->SetPosition(90); }},
+      {"the scale's range", [](TCustomOrbimeter* g) { g->Scale()->SetMax(12); }},
+      {"a zone's position", [](TCustomOrbimeter* g) { g->Scale()->Zones()->Items(0)->SetPosition(-50); }},
+      {"a copy of needles",
+       [](TCustomOrbimeter* g) {
+         TOrbimeter other(nullptr);
+         other.Needles()->Items(0)->SetPosition(90);
+         other.Needles()->Add()->SetPosition(90);
+         g->Needles()->Assign(other.Needles());
+       }},
+  };
+  for (const auto& action : actions)
+    for (const auto& trigger : triggers) {
+      SCOPED_TRACE(std::string(action.Name) + ", through " + trigger.Name);
+      TComponent owner(nullptr);
+      auto* g = new TOrbimeter(&owner);
+      for (long double p : {10.0L, 50.0L, 100.0L}) g->Scale()->Zones()->Add()->SetPosition(p);
+      g->Needles()->Add()->SetPosition(5);
+      g->Needles()->Add()->SetPosition(5);
+      std::vector<std::string> events;
+      bool done = false;
+      const auto handle = [&](const char* what, bool exit, std::int32_t n, std::int32_t z) {
+        events.push_back(ZoneLog::Line(what, n, z));
+        if (exit == action.OnExit && !done) {
+          done = true;
+          action.Do(g, n);
+        }
+      };
+      g->OnNeedleZoneExit = TNeedleZoneEvent([&](TObject*, std::int32_t n, std::int32_t z) { handle("exit", true, n, z); });
+      g->OnNeedleZoneEnter =
+          TNeedleZoneEvent([&](TObject*, std::int32_t n, std::int32_t z) { handle("enter", false, n, z); });
+      trigger.Do(g);
+      // Every event names a needle that existed when it was raised.
+      for (const auto& e : events) EXPECT_EQ(e.find("n-1"), std::string::npos) << e;
+      PaintOnce(g);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "gauge_probe.h"
 #include "toolkit/graphics/bitmap.h"
+#include "toolkit/graphics/perfcounter.h"
 
 namespace {
 
@@ -77,11 +78,16 @@ TEST(Paint, PaintTimeIsSetBeforeOnPaint) {
     seen = gauge.PaintTime();
     ++paints;
   });
+  std::int64_t before = 0, after = 0, frequency = 0;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&before);
   PaintOnce(&gauge);
+  QueryPerformanceCounter(&after);
   EXPECT_EQ(paints, 1);
   EXPECT_GT(seen, 0);
   EXPECT_EQ(seen, gauge.PaintTime());
-  EXPECT_LT(seen, 10);  // seconds, not counter ticks
+  // Seconds, not counter ticks: no more than the time around the whole call.
+  EXPECT_LE(seen, static_cast<long double>(after - before) / static_cast<long double>(frequency));
 }
 
 TEST(Paint, TheParentPaintsItsBackgroundOnlyWhenTheImageIsRendered) {
@@ -134,6 +140,69 @@ TEST(Paint, EmptyInnerRectangleKeepsTheImageStale) {
   PaintOnce(&gauge);
   EXPECT_TRUE(gauge.Scale()->NeedsRedraw());
   EXPECT_EQ(gauge.Scale()->Buffer()->Width(), 198);
+}
+
+// The parent's background is painted with the origin moved to the gauge's
+// place; a parent whose paint throws gets it back all the same.
+TEST(Paint, AParentBackgroundThatThrowsLeavesTheOriginAlone) {
+  struct TFailure {};
+  class TThrowingParent : public TCustomControl {
+   public:
+    using TCustomControl::TCustomControl;
+    void WndProc(TMessage& Message) override {
+      if (Message.Msg == WM_ERASEBKGND) throw TFailure{};
+      TCustomControl::WndProc(Message);
+    }
+  };
+  class TPaintable : public TOrbimeter {
+   public:
+    using TOrbimeter::TOrbimeter;
+    using TOrbimeter::PaintWindow;
+  };
+  TThrowingParent parent(nullptr);
+  parent.SetBounds(0, 0, 300, 300);
+  TPaintable gauge(nullptr);
+  gauge.SetBounds(10, 20, 200, 200);
+  gauge.SetParent(&parent);
+  gauge.SetParentBackground(true);
+  auto dc = CreateMemoryDC(200, 200);
+  EXPECT_THROW(gauge.PaintWindow(dc.get()), TFailure);
+  TPoint origin;
+  GetWindowOrgEx(dc.get(), &origin);
+  EXPECT_EQ(origin.X, 0);
+  EXPECT_EQ(origin.Y, 0);
+}
+
+// A new border shrinks the client area; the image rendered for the old one
+// must not be copied into the new one, with a window or without.
+TEST(Paint, ANewBorderRendersTheScaleAgain) {
+  struct Case {
+    const char* Name;
+    bool Window;
+    std::function<void(TOrbimeter*)> Set;
+  };
+  const Case cases[] = {
+      {"single border", false, [](TOrbimeter* g) { g->SetBorderStyle(bsSingle); }},
+      {"single border, window", true, [](TOrbimeter* g) { g->SetBorderStyle(bsSingle); }},
+      {"flat border, window", true,
+       [](TOrbimeter* g) {
+         g->SetBorderStyle(bsSingle);
+         g->SetCtl3D(false);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TOrbimeter gauge(nullptr), fresh(nullptr);
+    if (c.Window) gauge.Show();
+    PaintOnce(&gauge);
+    c.Set(&gauge);
+    c.Set(&fresh);
+    const auto seen = PaintOnce(&gauge), expected = PaintOnce(&fresh);
+    int wrong = 0;
+    for (int y = 0; y < gauge.Height(); ++y)
+      for (int x = 0; x < gauge.Width(); ++x) wrong += GetPixel(seen.get(), x, y) != GetPixel(expected.get(), x, y);
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 // No value of any property makes a paint crash or reach undefined behaviour

@@ -271,6 +271,9 @@ struct LoadOrderCase {
   long double position, min, max;  // of the gauge read back
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const LoadOrderCase& c, std::ostream* os) { *os << c.name; }
+
 class GaugeLoadOrderTest : public GaugePublishedTest, public ::testing::WithParamInterface<LoadOrderCase> {};
 
 // Needles, then Position, then Scale; Max before Min. Each value is set

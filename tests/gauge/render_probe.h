@@ -27,9 +27,9 @@ inline bool Dark(std::uint32_t rgb) { return GetRValue(rgb) + GetGValue(rgb) + G
 
 enum class TPath { Canvas, AntiAliased };
 
-inline std::string PathName(const ::testing::TestParamInfo<TPath>& info) {
-  return info.param == TPath::Canvas ? "Canvas" : "AntiAliased";
-}
+inline void PrintTo(TPath path, std::ostream* os) { *os << (path == TPath::Canvas ? "Canvas" : "AntiAliased"); }
+
+inline std::string PathName(const ::testing::TestParamInfo<TPath>& info) { return ::testing::PrintToString(info.param); }
 
 class RenderTest : public ::testing::TestWithParam<TPath> {
  protected:

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -39,6 +38,7 @@ TEST_P(ScaleRender, ZoneColoursAlongTheBand) {
     TScaleDirection Direction;
     std::vector<ZoneSpec> Zones;
     std::vector<Probe> Probes;
+    std::int32_t Angle = 270;
   };
   const Case cases[] = {
       {"an invisible zone leaves a gap", 0, 100, {soShowZones}, sdCW,
@@ -61,6 +61,14 @@ TEST_P(ScaleRender, ZoneColoursAlongTheBand) {
        {{10, clRed}, {90, clLime, false}, {100, clBlue}},
        {{5, clRed}, {50, clWhite}, {95, clBlue}}},
       {"zones hidden by the option", 0, 100, {}, sdCW, {{100, clRed}}, {{50, clWhite}}},
+      // A red line: its two ends round to one pixel, yet it is no whole ring.
+      {"a sliver of a zone stays a sliver", 0, 100, {soShowZones}, sdCW,
+       {{60, clLime}, {99.98L, clYellow}, {100, clRed}},
+       {{30, clLime}, {80, clYellow}, {99, clYellow}}},
+      // Both ends on one pixel because the zone goes all the way round.
+      {"a zone round a whole circle is a ring", 0, 100, {soShowZones}, sdCW,
+       {{100, clRed}},
+       {{1, clRed}, {50, clRed}, {99, clRed}}, 360},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -70,6 +78,7 @@ TEST_P(ScaleRender, ZoneColoursAlongTheBand) {
     scale->SetMin(c.Min);
     scale->SetOptions(c.Options);
     scale->SetDirection(c.Direction);
+    scale->SetAngle(c.Angle);
     for (const auto& z : c.Zones) {
       TZone* zone = scale->Zones()->Add();
       zone->SetColor(z.Color);
@@ -255,6 +264,46 @@ TEST_P(ScaleRender, LabelsOfAnUnknownFontFamilyStillShow) {
   for (std::int64_t i : {0, 5, 10}) EXPECT_TRUE(LabelInk(l, scale, i, 10, at)) << "label " << i;
 }
 
+// A font Height of 0 (the default size) or above (a cell height) draws the
+// labels as well as a character height does, alike on both paths: the ink of
+// the one label shown (anti-aliased edges counted where clearly inked) is as
+// tall on each, within a pixel.
+TEST(LabelFont, EveryHeightDrawsLabelsOfOneSizeOnBothPaths) {
+  if (!LoadGDIPlus()) {
+    ReleaseGDIPlus();
+    GTEST_SKIP() << "the drawing library is not loaded";
+  }
+  const auto inkHeight = [](std::int32_t height, bool antiAliased) {
+    TOrbimeter gauge(nullptr);
+    gauge.SetBevelOuter(bvNone);
+    gauge.SetColor(clWhite);
+    gauge.Needles()->Clear();
+    gauge.SetUseGDIPlus(antiAliased);
+    gauge.Scale()->SetOptions({soShowValues, soHideLastValue});
+    gauge.Scale()->TicksMajor()->SetCount(1);
+    gauge.Scale()->Font()->SetColor(clBlack);
+    gauge.Scale()->Font()->SetHeight(height);
+    gauge.Scale()->Font()->SetName("Arial");  // one family on both paths
+    const auto dc = PaintOnce(&gauge);
+    int top = gauge.Height(), bottom = -1;
+    for (int y = 0; y < gauge.Height(); ++y)
+      for (int x = 0; x < gauge.Width(); ++x)
+        if (!Near(GetPixel(dc.get(), x, y), clWhite, 100)) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    return bottom - top + 1;
+  };
+  for (std::int32_t height : {-16, -30, 0, 20, 40}) {
+    SCOPED_TRACE(height);
+    const int canvas = inkHeight(height, false), antiAliased = inkHeight(height, true);
+    EXPECT_GT(canvas, 4);
+    EXPECT_GT(antiAliased, 4);
+    EXPECT_LE(std::abs(canvas - antiAliased), 1) << canvas << " against " << antiAliased;
+  }
+  ReleaseGDIPlus();
+}
+
 TEST(MarkLabel, TextByDirectionAndDecimals) {
   TScale scale(nullptr);
   struct Case {
@@ -317,9 +366,20 @@ TEST_P(ScaleRender, InvisibleScaleKeepsOnlyTheBackground) {
   EXPECT_EQ(ink, 0);
 }
 
-// Counts whose product leaves 32 bits render in bounded time, and the marks
-// drawn once for many still cover the arc as all of them would.
-TEST_P(ScaleRender, HugeTickCountsFillTheArcInBoundedTime) {
+// Counts what the walk over the scale asks of a back end.
+class TCountingBackEnd final : public TScaleBackEnd {
+ public:
+  void Zone(TColor, long double, long double, long double) override {}
+  void TickPen(const TTicks&, bool) override {}
+  void Tick(TTickShape, long double, long double, std::int32_t) override { ++Elements; }
+  void Label(const std::string&, long double, long double) override { ++Elements; }
+  std::int64_t Elements = 0;
+};
+
+// Counts whose product leaves 32 bits cost no more marks than the image can
+// show (a few for every pixel round the arc), and the marks drawn once for
+// many still cover the arc as all of them would.
+TEST_P(ScaleRender, HugeTickCountsFillTheArcWithBoundedWork) {
   for (TTickShape shape : {tsLine, tsCircle}) {
     SCOPED_TRACE(shape == tsLine ? "lines" : "dots");
     Reset();
@@ -330,10 +390,11 @@ TEST_P(ScaleRender, HugeTickCountsFillTheArcInBoundedTime) {
     scale->TicksMinor()->SetColor(clRed);
     scale->TicksMajor()->SetColor(clRed);
     scale->SetOptions({soShowMinorTicks, soShowMajorTicks, soShowValues});
-    const auto start = std::chrono::steady_clock::now();
-    Paint();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     const TDialLayout l = Layout();
+    TCountingBackEnd counter;
+    RenderScaleElements(*scale, {l.StartAngle, l.CenterX, l.CenterY, l.Radius}, kSize, kSize, counter);
+    EXPECT_LE(counter.Elements, 16 * kSize * 4);  // 16 for every pixel of the image's edge
+    Paint();
     const long double r = shape == tsLine ? l.Radius - 4 : l.Radius;
     for (long double a : {0.0L, 45.0L, 90.0L, 135.0L, 180.0L}) EXPECT_TRUE(Near(AtAngle(a, r), clRed)) << double(a);
   }

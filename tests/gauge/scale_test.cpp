@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "gauge_probe.h"
+#include "toolkit/forms/form_stream.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/picture.h"
 
@@ -106,6 +107,34 @@ TEST_F(Scale, MinAndMaxKeepAGapAgainstTheOtherBound) {
     }
     EXPECT_EQ(s.Min(), c.ExpectedMin);
     EXPECT_EQ(s.Max(), c.ExpectedMax);
+  }
+}
+
+// A bound that is not a finite number would leave the range undefined: it
+// is ignored, from code and from a form, as a needle ignores a NaN position.
+TEST_F(Scale, NonFiniteMinAndMaxAreIgnored) {
+  constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+  constexpr long double kInf = std::numeric_limits<long double>::infinity();
+  for (long double v : {kNaN, kInf, -kInf}) {
+    SCOPED_TRACE(static_cast<double>(v));
+    scale->SetMin(-10);
+    scale->SetMax(10);
+    Settle();
+    scale->SetMax(v);
+    scale->SetMin(v);
+    EXPECT_EQ(scale->Min(), -10);
+    EXPECT_EQ(scale->Max(), 10);
+    EXPECT_EQ(gauge->Invalidations, 0);
+  }
+  for (const char* value : {"NAN", "INF", "-INF"}) {
+    SCOPED_TRACE(value);
+    const std::string text = std::string("object G: TOrbimeter\n  Scale.Max = ") + value + "\n  Scale.Min = " +
+                             value + "\nend\n";
+    const std::unique_ptr<TComponent> read = ReadComponentFromText(text);
+    const auto* g = dynamic_cast<TOrbimeter*>(read.get());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->Scale()->Min(), 0);
+    EXPECT_EQ(g->Scale()->Max(), 100);
   }
 }
 

@@ -67,7 +67,9 @@ class RenderTool : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { EnsureGaugeClassesRegistered(); }
 
-  TToolResult Run(const std::vector<std::string>& args) { return RunTool(ORBIMETER_RENDER_PATH, args, scratch_); }
+  TToolResult Run(const std::vector<std::string>& args, const std::vector<std::string>& environment = {}) {
+    return RunTool(ORBIMETER_RENDER_PATH, args, scratch_, environment);
+  }
 
   // The PNG the tool wrote, as a bitmap to probe.
   std::unique_ptr<TBitmap> Picture(const std::string& name) {
@@ -106,6 +108,30 @@ TEST_F(RenderTool, PaintsTheFormsClientAreaWithEveryChild) {
       {80, 43, clFuchsia, "needle knob at the dial's centre"},
   };
   for (const TProbe& p : probes) EXPECT_EQ(Pixel(*picture, p.X, p.Y), ColorToRGB(p.Color)) << p.What;
+}
+
+// Whatever platform the environment names and whatever it lacks, the tool
+// draws off-screen, and stderr carries its own words only: nothing on
+// success, one line on failure.
+TEST_F(RenderTool, NeedsNoDisplayAndKeepsThePlatformsRemarksOffStderr) {
+  scratch_.Write("probe.form", kProbeForm);
+  scratch_.Write("broken.form", "object Probe: TForm\n  Color = clNope\nend\n");
+  const std::vector<std::string> environments[] = {
+      {"QT_QPA_PLATFORM=xcb"},
+      {"QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR"},
+      {"XDG_RUNTIME_DIR"},
+  };
+  for (const auto& environment : environments) {
+    SCOPED_TRACE(environment.size() == 1 ? environment[0] : environment[0] + " " + environment[1]);
+    const TToolResult good = Run({scratch_.File("probe.form"), scratch_.File("out.png")}, environment);
+    EXPECT_EQ(good.ExitStatus, 0);
+    EXPECT_EQ(good.Err, "");
+    const TToolResult bad = Run({scratch_.File("broken.form"), scratch_.File("bad.png")}, environment);
+    EXPECT_EQ(bad.ExitStatus, 1);
+    EXPECT_EQ(bad.Err,
+              "orbimeter-render: " + scratch_.File("broken.form") +
+                  ": Line 2: Invalid value 'clNope' for property Color (a colour name or a number)\n");
+  }
 }
 
 TEST_F(RenderTool, ComponentRendersThatControlWithItsChildren) {
@@ -224,6 +250,9 @@ struct TFailure {
   const char* Reason;             // part of the one line on stderr
   int ExitStatus;
 };
+
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const TFailure& c, std::ostream* os) { *os << c.Name; }
 
 class RenderToolFailure : public RenderTool, public ::testing::WithParamInterface<TFailure> {};
 

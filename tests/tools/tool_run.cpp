@@ -13,6 +13,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 extern char** environ;
 
@@ -26,7 +27,7 @@ std::string ReadText(const std::string& Path) {
 // The test's environment with a display that cannot be reached, so that only
 // a program that goes off-screen by itself runs; and with a runtime
 // directory of its own, so that the platform has nothing to remark on stderr.
-std::vector<std::string> ChildEnvironment(const TScratchDir& Scratch) {
+std::vector<std::string> ChildEnvironment(const TScratchDir& Scratch, const std::vector<std::string>& Overrides) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string_view entry = *e;
@@ -40,6 +41,11 @@ std::vector<std::string> ChildEnvironment(const TScratchDir& Scratch) {
   }
   env.push_back("DISPLAY=:4093");
   env.push_back("XDG_RUNTIME_DIR=" + Scratch.Path());
+  for (const std::string& o : Overrides) {
+    const std::string name = o.substr(0, o.find('='));
+    std::erase_if(env, [&](const std::string& e) { return e.substr(0, e.find('=')) == name; });
+    if (o.find('=') != std::string::npos) env.push_back(o);
+  }
   return env;
 }
 
@@ -67,7 +73,8 @@ std::vector<std::string> TScratchDir::List() const {
   return names;
 }
 
-TToolResult RunTool(const std::string& Program, const std::vector<std::string>& Args, const TScratchDir& Scratch) {
+TToolResult RunTool(const std::string& Program, const std::vector<std::string>& Args, const TScratchDir& Scratch,
+                    const std::vector<std::string>& Environment) {
   // Outside the scratch directory's listing, which the tests inspect.
   const std::string outPath = Scratch.Path() + ".out", errPath = Scratch.Path() + ".err";
   posix_spawn_file_actions_t actions;
@@ -80,7 +87,7 @@ TToolResult RunTool(const std::string& Program, const std::vector<std::string>& 
   std::vector<char*> argv;
   for (std::string& a : argStrings) argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::vector<std::string> envStrings = ChildEnvironment(Scratch);
+  std::vector<std::string> envStrings = ChildEnvironment(Scratch, Environment);
   std::vector<char*> envp;
   for (std::string& e : envStrings) envp.push_back(e.data());
   envp.push_back(nullptr);

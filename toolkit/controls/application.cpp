@@ -2,12 +2,23 @@
 // standard error box for exceptions that escape event handlers.
 #include <QApplication>
 #include <QFileInfo>
+#include <QtGlobal>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/dialogs.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/forms_qt.h"
+
+void UseToolkitWithoutAScreen() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // Only a fatal message is worth a line: the process ends after it.
+    if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+  });
+}
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
   // The Qt application lives as long as the process (see EnsureQtApplication).

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "toolkit/controls/controls_qt.h"
+#include "toolkit/core/scope_exit.h"
 #include "toolkit/graphics/canvas_binding.h"
 
 namespace {
@@ -182,8 +183,8 @@ void TWinControl::EraseBackground(TMessage& Message) {
     const std::int64_t frame = TWinControlAccess::NonClient(this);
     SetWindowOrgEx(dc, SaturateInt32(std::int64_t{org.X} + Left() + frame), SaturateInt32(std::int64_t{org.Y} + Top() + frame),
                    nullptr);
+    const TScopeExit restore([&] { SetWindowOrgEx(dc, org.X, org.Y, nullptr); });
     Parent()->Perform(WM_ERASEBKGND, Message.WParam, Message.WParam);
-    SetWindowOrgEx(dc, org.X, org.Y, nullptr);
     return;
   }
   FillDC(dc, ClientRect(), Color());
@@ -198,8 +199,8 @@ void TWinControl::PaintControls(HDC DC) {
     TPoint org;
     GetWindowOrgEx(DC, &org);
     SetWindowOrgEx(DC, SaturateInt32(std::int64_t{org.X} - c->Left()), SaturateInt32(std::int64_t{org.Y} - c->Top()), nullptr);
+    const TScopeExit restore([&] { SetWindowOrgEx(DC, org.X, org.Y, nullptr); });
     c->Perform(WM_PAINT, reinterpret_cast<std::intptr_t>(DC), 0);
-    SetWindowOrgEx(DC, org.X, org.Y, nullptr);
   }
 }
 

@@ -240,7 +240,8 @@ class TWinControl : public TControl {
   bool HandleAllocated() const;
   void HandleNeeded();
   // Destroys the window and makes a new one with fresh CreateParams; the
-  // control keeps bounds, children and properties. Nothing without a window.
+  // control keeps bounds, children and properties. Then, window or not, it
+  // sends WM_WINDOWPOSCHANGED with SWP_FRAMECHANGED: the frame may be new.
   void RecreateWnd();
   // Visible, and so are all its parents; a top-level control needs its window.
   bool Showing() const;

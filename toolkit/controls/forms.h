@@ -199,6 +199,13 @@ struct TApplicationRef {
 };
 inline constexpr TApplicationRef Application{};
 
+// For a program with no screen of its own (a command-line tool): the toolkit
+// draws off-screen whatever QT_QPA_PLATFORM or DISPLAY name, and what the
+// platform underneath remarks (a missing XDG_RUNTIME_DIR, a font it stands
+// in for) is dropped instead of reaching stderr, which stays the program's
+// own. Call it first, before anything is drawn or measured.
+void UseToolkitWithoutAScreen();
+
 // "Message." from "Message": a full stop is added unless the text is empty
 // or already ends with one.
 std::string WithFullStop(const std::string& Message);

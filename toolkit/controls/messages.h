@@ -72,7 +72,8 @@ constexpr std::int32_t MouseX(std::intptr_t lParam) { return static_cast<std::in
 constexpr std::int32_t MouseY(std::intptr_t lParam) { return static_cast<std::int16_t>((lParam >> 16) & 0xFFFF); }
 
 // WM_WINDOWPOSCHANGED carries a pointer to this in LParam. X and Y are the
-// position in the parent's client area; the flags say what did not change.
+// position in the parent's client area; the flags say what did not change
+// (and SWP_FRAMECHANGED that the client area moved inside the bounds).
 struct TWindowPos {
   std::int32_t X = 0;
   std::int32_t Y = 0;
@@ -82,6 +83,8 @@ struct TWindowPos {
 };
 constexpr std::uint32_t SWP_NOSIZE = 0x0001;
 constexpr std::uint32_t SWP_NOMOVE = 0x0002;
+// The frame around the client area changed (RecreateWnd with new styles).
+constexpr std::uint32_t SWP_FRAMECHANGED = 0x0020;
 
 // Window styles.
 constexpr std::uint32_t WS_CHILD = 0x40000000;

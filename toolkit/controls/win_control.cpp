@@ -5,6 +5,7 @@
 #include "toolkit/controls/focus_qt.h"
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/list_error.h"
+#include "toolkit/core/scope_exit.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void TWinControl::AdjustClientRect(TRect& Rect) {}
 void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
   if (ControlState().Contains(csAligning)) return;
   SetControlState(ControlState() + TControlState{csAligning});
+  const TScopeExit aligned([this] { SetControlState(ControlState() - TControlState{csAligning}); });
   // 64 bits: sizes of children may add up past the 32-bit range.
   std::int64_t left = Rect.Left, top = Rect.Top, right = Rect.Right, bottom = Rect.Bottom;
   auto width = [&] { return SaturateInt32(std::max<std::int64_t>(right - left, 0)); };
@@ -140,7 +142,6 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
     }
   }
   Rect = {SaturateInt32(left), SaturateInt32(top), SaturateInt32(right), SaturateInt32(bottom)};
-  SetControlState(ControlState() - TControlState{csAligning});
 }
 
 void TWinControl::Loaded() {
@@ -164,7 +165,7 @@ void TWinControl::WndProc(TMessage& Message) {
     case WM_WINDOWPOSCHANGED: {
       TControl::WndProc(Message);
       const auto* pos = reinterpret_cast<const TWindowPos*>(Message.LParam);
-      if (pos && !(pos->Flags & SWP_NOSIZE)) {
+      if (pos && (!(pos->Flags & SWP_NOSIZE) || (pos->Flags & SWP_FRAMECHANGED))) {
         Realign();
         if (CurrentParams().WindowClassStyle & (CS_HREDRAW | CS_VREDRAW)) Invalidate();
       }
@@ -316,11 +317,19 @@ void TWinControl::DestroyWnd() {
 }
 
 void TWinControl::RecreateWnd() {
-  if (!impl_->widget) return;
-  SetControlState(ControlState() + TControlState{csRecreating});
-  DestroyHandle();
-  CreateHandle();
-  SetControlState(ControlState() - TControlState{csRecreating});
+  if (impl_->widget) {
+    SetControlState(ControlState() + TControlState{csRecreating});
+    DestroyHandle();
+    CreateHandle();
+    SetControlState(ControlState() - TControlState{csRecreating});
+  }
+  // New parameters may bring a new frame, and a control without a window
+  // takes its frame from them at once: either way the client area may have
+  // moved or shrunk inside the same bounds, and the control hears of it as
+  // a window made anew does.
+  if (ComponentState().Contains(csDestroying)) return;
+  TWindowPos pos{Left(), Top(), Width(), Height(), SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED};
+  Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<std::intptr_t>(&pos));
 }
 
 bool TWinControl::Showing() const {

@@ -38,9 +38,13 @@ std::string Expected(TPropKind kind) {
 bool IsSymbol(const TToken& t, char c) { return t.Kind == TTokenKind::Symbol && t.Symbol == c; }
 bool IsWord(const TToken& t, std::string_view word) { return t.Kind == TTokenKind::Ident && SameText(t.Text, word); }
 
-std::string Join(const std::vector<std::string>& path, std::size_t count) {
+// The first count parts, each after a separator but the first.
+std::string Join(const std::vector<std::string>& parts, std::size_t count, std::string_view separator = ".") {
   std::string result;
-  for (std::size_t i = 0; i < count && i < path.size(); ++i) result += (i ? "." : "") + path[i];
+  for (std::size_t i = 0; i < count && i < parts.size(); ++i) {
+    if (i) result += separator;
+    result += parts[i];
+  }
   return result;
 }
 
@@ -85,8 +89,18 @@ class TFormReader {
     if (prop.Kind == TPropKind::Class) Fail("Property " + path + " is an object: set its own properties");
     Fail("Property " + path + " expects " + Expected(prop.Kind) + ", not " + Describe(Token()));
   }
-  [[noreturn]] void InvalidValue(const std::string& path) const {
-    Fail("Invalid value " + Describe(Token()) + " for property " + path);
+  // The reason names what the property takes: its members, or the kind of
+  // value, so that a wrong one can be put right from the message alone.
+  [[noreturn]] void InvalidValue(const TPropInfo& prop, const std::string& path) const {
+    std::string takes;
+    switch (prop.Kind) {
+      case TPropKind::Bool: takes = "True or False"; break;
+      case TPropKind::Color: takes = "a colour name or a number"; break;
+      case TPropKind::Enum: takes = "one of " + Join(prop.Names, prop.Names.size(), ", "); break;
+      case TPropKind::Set: takes = "members " + Join(prop.Names, prop.Names.size(), ", "); break;
+      default: break;
+    }
+    Fail("Invalid value " + Describe(Token()) + " for property " + path + (takes.empty() ? "" : " (" + takes + ")"));
   }
   void Enter(int line) {
     if (++depth_ > limits_.MaxDepth) FailAt(line, "Nesting too deep");
@@ -133,7 +147,7 @@ void TFormReader::Parse() {
 }
 
 void TFormReader::ReadObject(TComponent* parent) {
-  const int line = Token().Line;
+  const int line = Token().Line, column = Token().Column;
   line_ = line;
   Enter(line);
   if (Next().Kind != TTokenKind::Ident) Fail("Class name expected, not " + Describe(Token()));
@@ -150,6 +164,9 @@ void TFormReader::ReadObject(TComponent* parent) {
   const std::string label = name.empty() ? className : name;
   for (;;) {
     const TToken& t = Token();
+    // An 'end' left of this object's own 'object' closes an outer one: the
+    // one that lacks its 'end' is this one.
+    if (IsWord(t, "end") && parent && t.Column < column) FailAt(line, "Object " + label + " has no 'end'");
     if (IsWord(t, "end")) break;
     if (t.Kind == TTokenKind::EndOfText) FailAt(line, "Object " + label + " has no 'end'");
     if (IsWord(t, "object")) ReadObject(component);
@@ -205,7 +222,11 @@ void TFormReader::ReadProperty(TPersistent& object) {
     path.push_back(Token().Text);
     if (path.size() > static_cast<std::size_t>(limits_.MaxDepth)) Fail("Property path too long");
   }
-  if (!IsSymbol(Token(), '=')) Fail("'=' expected, not " + Describe(Token()));
+  if (!IsSymbol(Token(), '=')) {
+    // A word alone on its line: reported there, not where the next one is.
+    if (Token().Line != line_) FailAt(line_, "Stray word '" + Join(path, path.size()) + "': '=' expected after it");
+    Fail("'=' expected, not " + Describe(Token()));
+  }
   Next();
   TPersistent* target = &object;
   const TPropInfo* prop = nullptr;
@@ -280,7 +301,7 @@ void TFormReader::ReadOrdinal(TPersistent& object, const TPropInfo& prop, const 
       found = IdentToColor(t.Text, color);
       value = color;
     }
-    if (!found) InvalidValue(path);
+    if (!found) InvalidValue(prop, path);
   } else {
     WrongValue(prop, path);
   }
@@ -301,7 +322,7 @@ void TFormReader::ReadFloat(TPersistent& object, const TPropInfo& prop, const st
   } else if (IsWord(t, "INF")) {
     value = std::numeric_limits<long double>::infinity();
   } else if (IsSymbol(t, '-')) {
-    if (!IsWord(Next(), "INF")) InvalidValue(path);
+    if (!IsWord(Next(), "INF")) InvalidValue(prop, path);
     value = -std::numeric_limits<long double>::infinity();
   } else {
     WrongValue(prop, path);
@@ -318,7 +339,7 @@ void TFormReader::ReadSet(TPersistent& object, const TPropInfo& prop, const std:
       if (Token().Kind != TTokenKind::Ident) Fail("Set member expected, not " + Describe(Token()));
       std::size_t i = 0;
       while (i < prop.Names.size() && !SameText(prop.Names[i], Token().Text)) ++i;
-      if (i == prop.Names.size() || i >= 63) InvalidValue(path);
+      if (i == prop.Names.size() || i >= 63) InvalidValue(prop, path);
       bits |= std::uint64_t{1} << i;
       if (IsSymbol(Next(), ']')) break;
       if (!IsSymbol(Token(), ',')) Fail("',' or ']' expected, not " + Describe(Token()));

@@ -1,5 +1,8 @@
 #include "toolkit/forms/lexer.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "toolkit/core/conversions.h"
 #include "toolkit/forms/text_util.h"
 
@@ -33,8 +36,12 @@ TLexer::TLexer(std::string_view text, std::size_t maxTokenBytes) : text_(text), 
 void TLexer::SkipBlanks() {
   while (pos_ < text_.size()) {
     const char c = text_[pos_];
-    if (c == '\n') ++line_;
-    else if (c != ' ' && c != '\t' && c != '\r') return;
+    if (c == '\n') {
+      ++line_;
+      lineStart_ = pos_ + 1;
+    } else if (c != ' ' && c != '\t' && c != '\r') {
+      return;
+    }
     ++pos_;
   }
 }
@@ -43,6 +50,7 @@ const TToken& TLexer::Next() {
   SkipBlanks();
   token_ = TToken{};
   token_.Line = line_;
+  token_.Column = static_cast<int>(std::min<std::size_t>(pos_ - lineStart_, INT32_MAX));
   if (pos_ >= text_.size()) return token_;
   const char c = text_[pos_];
   const char after = pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0';

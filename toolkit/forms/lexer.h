@@ -12,6 +12,7 @@ enum class TTokenKind : std::uint8_t { EndOfText, Ident, Integer, Float, String,
 struct TToken {
   TTokenKind Kind = TTokenKind::EndOfText;
   int Line = 1;
+  int Column = 0;            // from the start of its line, from 0; a tab counts one
   std::string Text;          // identifier, string value, or the number as written
   std::int64_t Integer = 0;  // Integer: the value; for $hex, the bits
   bool Hex = false;
@@ -48,6 +49,7 @@ class TLexer {
   std::string_view text_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  std::size_t lineStart_ = 0;  // offset of the current line's first character
   std::size_t maxTokenBytes_;
   TToken token_;
 };

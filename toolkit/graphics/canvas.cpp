@@ -502,6 +502,8 @@ const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
 
 }  // namespace
 
+std::int32_t FontPixelSize(const TFont& Font) { return ToQFont(Font).pixelSize(); }
+
 void TCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
   const TTarget t = TargetOf(RequireHandle());
   const std::int32_t width = TextWidth(Text);

@@ -38,6 +38,12 @@ constexpr TCopyMode cmBlackness = 0x00000042, cmDstInvert = 0x00550009, cmMergeC
                     cmSrcAnd = 0x008800C6, cmSrcCopy = SRCCOPY, cmSrcErase = 0x00440328,
                     cmSrcInvert = 0x00660046, cmSrcPaint = 0x00EE0086, cmWhiteness = 0x00FF0062;
 
+// The character height (em size) in pixels that the canvas draws Font at:
+// -Height for a negative Height, the size whose ascent plus descent makes
+// the cell for a positive one, 13 for 0; at most 4096. Other drawing of text
+// takes it from here to match the canvas.
+std::int32_t FontPixelSize(const TFont& Font);
+
 class TPen : public TPersistent {
  public:
   TPen() = default;

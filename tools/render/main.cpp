@@ -66,8 +66,9 @@ int Run(const TRenderOptions& Options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Before the toolkit makes its Qt application: no display is needed.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // Before the toolkit makes its Qt application: no display is needed, and
+  // stderr carries this program's own one-line reports only.
+  UseToolkitWithoutAScreen();
 
   TRenderOptions options;
   try {

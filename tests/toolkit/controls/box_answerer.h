@@ -3,7 +3,6 @@
 // would: through the toolkit's modal seam it notes what each box shows and
 // clicks one of its buttons.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,12 +45,12 @@ class TBoxAnswerer {
   TModalAnswerer answerer_;
 };
 
-// Runs the event loop until done() holds or a few seconds pass.
-inline bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
+// Runs the event loop, a pause of 2 ms at a time, until done() holds or
+// Rounds pauses have passed: a count, not a clock, so a busy machine makes
+// the wait longer instead of failing it.
+inline bool WaitFor(const std::function<bool()>& done, int Rounds = 5000) {
+  for (int round = 0; !done(); ++round) {
+    if (round >= Rounds) return false;
     QEventLoop pause;
     QTimer::singleShot(2, &pause, &QEventLoop::quit);
     pause.exec();

@@ -45,6 +45,9 @@ struct BevelCase {
   std::vector<Probe> probes;  // on a 40 x 30 panel coloured clRed
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const BevelCase& c, std::ostream* os) { *os << c.name; }
+
 class PanelBevelTest : public ExtCtrlsTest, public ::testing::WithParamInterface<BevelCase> {};
 
 // Light on the top and left, dark on the right and bottom (the top-right and
@@ -106,6 +109,9 @@ struct AlignmentCase {
   std::int32_t expectedCentre;  // of the ink, on a 120-pixel-wide panel
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const AlignmentCase& c, std::ostream* os) { *os << c.name; }
+
 class PanelCaptionTest : public ExtCtrlsTest, public ::testing::WithParamInterface<AlignmentCase> {};
 
 TEST_P(PanelCaptionTest, CaptionOnOneLineCentredVertically) {
@@ -150,6 +156,9 @@ struct ShapeCase {
   std::int32_t width, height, penWidth;
   std::vector<Probe> probes;  // in the panel, the shape at (10, 10)
 };
+
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class ShapeTest : public ExtCtrlsTest, public ::testing::WithParamInterface<ShapeCase> {};
 

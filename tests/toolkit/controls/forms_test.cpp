@@ -73,6 +73,9 @@ struct ModalEnd {
   TModalResult expected;
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const ModalEnd& c, std::ostream* os) { *os << c.name; }
+
 class ModalEndTest : public FormsTest, public ::testing::WithParamInterface<ModalEnd> {};
 
 TEST_P(ModalEndTest, ShowModalReturnsHowTheDialogEnded) {
@@ -124,6 +127,9 @@ struct Placement {
   // function means "centred on that area".
   std::function<TPoint(const QRect& area)> expected;
 };
+
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const Placement& c, std::ostream* os) { *os << c.name; }
 
 class PlacementTest : public FormsTest, public ::testing::WithParamInterface<Placement> {};
 

@@ -42,6 +42,9 @@ struct BoundsCase {
   TRect result;  // BoundsRect afterwards
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+
 class WindowPosTest : public ControlsTest,
                       public ::testing::WithParamInterface<std::tuple<BoundsCase, bool>> {};
 
@@ -248,6 +251,9 @@ struct NameCase {
   const char* expected;
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
 class NameCaptionTest : public ControlsTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(NameCaptionTest, CaptionFollowsTheNameOnlyWhileItEqualsIt) {
@@ -317,6 +323,64 @@ TEST_F(ControlsTest, AlignmentFillsTheClientArea) {
 
 // A parent lets go of its children when it goes; a child that goes leaves
 // its parent; a control cannot be placed inside itself.
+// What a step changes for its length (the aligning state, a device
+// context's origin) is put back when a handler inside it throws.
+TEST_F(ControlsTest, AHandlerThatThrowsLeavesNoTemporaryStateBehind) {
+  struct TFailure {};
+  class TThrowing : public TProbe {
+   public:
+    using TProbe::TProbe;
+    std::uint32_t failOn = 0;  // the message that throws, once
+
+    void WndProc(TMessage& m) override {
+      if (m.Msg == failOn) {
+        failOn = 0;
+        throw TFailure{};
+      }
+      TProbe::WndProc(m);
+    }
+  };
+  class TThrowingShape : public TGraphicControl {
+   public:
+    using TGraphicControl::TGraphicControl;
+
+   protected:
+    void Paint() override { throw TFailure{}; }
+  };
+
+  TThrowing parent(nullptr, nullptr);
+  parent.SetBounds(0, 0, 100, 80);
+  auto* aligned = new TThrowing(&parent, nullptr);
+  aligned->SetAlign(alTop);
+  aligned->SetParent(&parent);
+  aligned->failOn = WM_WINDOWPOSCHANGED;
+  EXPECT_THROW(parent.SetBounds(0, 0, 120, 80), TFailure);
+  EXPECT_FALSE(parent.ControlState().Contains(csAligning));
+  parent.Realign();
+  EXPECT_EQ(aligned->Width(), 120);
+
+  auto dc = CreateMemoryDC(40, 40);
+  const auto origin = [&] {
+    TPoint p;
+    GetWindowOrgEx(dc.get(), &p);
+    return p;
+  };
+  SetWindowOrgEx(dc.get(), 3, 4, nullptr);
+  auto* child = new TProbe(&parent, nullptr);
+  child->SetBounds(10, 20, 30, 30);
+  child->SetParentBackground(true);
+  child->SetParent(&parent);
+  parent.failOn = WM_ERASEBKGND;
+  EXPECT_THROW(child->Perform(WM_ERASEBKGND, reinterpret_cast<std::intptr_t>(dc.get()), 0), TFailure);
+  EXPECT_EQ(origin(), Point(3, 4));
+
+  auto* shape = new TThrowingShape(&parent);
+  shape->SetBounds(5, 6, 10, 10);
+  shape->SetParent(&parent);
+  EXPECT_THROW(parent.Perform(WM_PAINT, reinterpret_cast<std::intptr_t>(dc.get()), 0), TFailure);
+  EXPECT_EQ(origin(), Point(3, 4));
+}
+
 TEST_F(ControlsTest, ParentsAndChildrenOutliveEachOtherSafely) {
   auto child = std::make_unique<TProbe>(nullptr, nullptr);
   auto other = std::make_unique<TProbe>(nullptr, nullptr);

@@ -240,7 +240,10 @@ TEST_F(ControlsTest, RecreateWndKeepsTheControlsState) {
   ASSERT_TRUE(child->HandleAllocated());
   EXPECT_EQ(WidgetOf(child)->parentWidget(), WidgetOf(&form));
   EXPECT_EQ(WidgetOf(child)->geometry(), QRect(2 + 5, 2 + 5, 20, 20));
-  EXPECT_TRUE(Received(&form, WM_WINDOWPOSCHANGED).empty());
+  // The new frame is announced as a window made anew would announce it.
+  const auto moved = Received(&form, WM_WINDOWPOSCHANGED);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].PosFlags, SWP_NOMOVE | SWP_NOSIZE | SWP_FRAMECHANGED);
   const QImage shot = GrabWindow(&form);
   EXPECT_EQ(PixelOf(shot, 0, 0), Rgb(clBtnShadow));
   EXPECT_EQ(PixelOf(shot, 1, 1), Rgb(cl3DDkShadow));

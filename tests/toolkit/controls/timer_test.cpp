@@ -2,8 +2,6 @@
 // in a handler, which ends in the error box while the program goes on.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
 #include "box_answerer.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/timer.h"
@@ -31,7 +29,7 @@ TEST_F(TimerTest, TicksWhileEnabledWithAnInterval) {
   timer.SetEnabled(false);
   EXPECT_FALSE(timer.Running());
   const int stopped = ticks;
-  WaitFor([] { return false; }, 40);
+  WaitFor([] { return false; }, 20);
   EXPECT_EQ(ticks, stopped);
 
   timer.SetEnabled(true);

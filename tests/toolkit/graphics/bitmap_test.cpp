@@ -69,6 +69,9 @@ struct RoundTripCase {
   std::size_t paletteSize;
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
 class BmpRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 // Saved and read back, every pixel and palette entry survives, and the

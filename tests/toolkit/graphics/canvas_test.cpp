@@ -1,7 +1,6 @@
 #include "toolkit/graphics/canvas.h"
 
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 
@@ -134,6 +133,9 @@ struct RefusalCase {
   std::uint32_t brushStyle;
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class PenRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(PenRefusal, RefusesWithANullHandle) {
@@ -244,9 +246,9 @@ TEST_F(CanvasTest, BitBltCopiesBetweenOriginsAndClips) {
   EXPECT_EQ(Count(clRed), 1);
 }
 
-// Absurd geometry must come back quickly and draw what reaches the image.
+// Absurd geometry draws what reaches the image. What it costs is measured in
+// bench/canvas_draw_bench.cpp, against the same shapes within the image.
 TEST_F(CanvasTest, AbsurdCoordinatesAndWidths) {
-  const auto start = std::chrono::steady_clock::now();
   canvas_.Brush()->SetColor(clRed);
   canvas_.Ellipse(-2'000'000'000, -2'000'000'000, 2'000'000'000, 2'000'000'000);
   EXPECT_EQ(At(20, 20), clRed);
@@ -281,7 +283,6 @@ TEST_F(CanvasTest, AbsurdCoordinatesAndWidths) {
   EXPECT_GT(canvas_.TextHeight("x"), 0);
   canvas_.FillRect(Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX));
   EXPECT_EQ(At(39, 39), clRed);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ struct FrameCase {
   std::int32_t width;
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+
 class Frame3DTest : public CanvasTest, public ::testing::WithParamInterface<FrameCase> {};
 
 // Every pixel of a 20 × 14 rectangle at (5, 7): ring i (0-based, from the

@@ -19,6 +19,9 @@ struct LineCase {
   TPenStyle style;
 };
 
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 // Step i of n lands on the minor axis at floor((2 i d + n) / 2n) from the
 // start; dashes count every step, drawn or not.
 std::vector<TPoint> ExpectedLine(const LineCase& c) {
@@ -74,6 +77,9 @@ struct FillCase {
   const char* name;
   std::vector<TPoint> points;
 };
+
+// Named in test listings and failures by its name, not as bytes.
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 
 class RasterFillTest : public CanvasTest, public ::testing::WithParamInterface<FillCase> {};
 
