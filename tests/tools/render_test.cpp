@@ -225,6 +225,16 @@ struct TFailure {
   int ExitStatus;
 };
 
+// What goes to standard output must arrive: a full device is a failure.
+TEST_F(RenderTool, AFailedPrintIsAFailure) {
+  scratch_.Write("probe.form", kProbeForm);
+  for (const char* option : {"--write", "--layout"}) {
+    const TToolResult r = RunTool(ORBIMETER_RENDER_PATH, {option, scratch_.File("probe.form")}, scratch_, "/dev/full");
+    EXPECT_EQ(r.ExitStatus, 1) << option;
+    EXPECT_EQ(r.Err, "orbimeter-render: standard output: No space left on device\n") << option;
+  }
+}
+
 class RenderToolFailure : public RenderTool, public ::testing::WithParamInterface<TFailure> {};
 
 // Each failure prints exactly one line, exits non-zero and leaves the output
@@ -250,6 +260,7 @@ TEST_P(RenderToolFailure, SaysWhyInOneLineAndWritesNothing) {
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(scratch_.List(), before);
   EXPECT_EQ(ReadBytes(scratch_.File("out.png")).size(), std::string("earlier picture").size());
+  EXPECT_EQ(ReadBytes(scratch_.File("probe.form")).size(), std::string(kProbeForm).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -271,7 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
         TFailure{"NoOutput", {"$/probe.form"}, "no output file given", 2},
         TFailure{"UnknownOption", {"--nope", "$/probe.form", "$/out.png"}, "unknown option --nope", 2},
         TFailure{"ComponentWithoutName", {"$/probe.form", "$/out.png", "--component"},
-                 "--component needs a component name", 2}),
+                 "--component needs a component name", 2},
+        TFailure{"OutputIsTheForm", {"$/probe.form", "$/probe.form"}, "is the form file itself", 2},
+        TFailure{"OutputIsTheFormByAnotherPath", {"--write", "$/probe.form", "$/dir.png/../probe.form"},
+                 "is the form file itself", 2}),
     [](const ::testing::TestParamInfo<TFailure>& info) { return std::string(info.param.Name); });
 
 }  // namespace

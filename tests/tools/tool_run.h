@@ -29,7 +29,9 @@ class TScratchDir {
   std::string path_;
 };
 
-// Program with Args; stdout and stderr go through files in Scratch.
-TToolResult RunTool(const std::string& Program, const std::vector<std::string>& Args, const TScratchDir& Scratch);
+// Program with Args; stdout and stderr go through files beside Scratch, or
+// stdout to StdoutPath when given (Out is then empty).
+TToolResult RunTool(const std::string& Program, const std::vector<std::string>& Args, const TScratchDir& Scratch,
+                    const std::string& StdoutPath = {});
 
 std::vector<std::uint8_t> ReadBytes(const std::string& Path);

@@ -1,9 +1,12 @@
 // orbimeter-render: draws a stored form, or one component of it, into a PNG
 // file without a display, and prints what loading and painting made of it.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
-#include <iostream>
+#include <filesystem>
+#include <system_error>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -34,6 +37,19 @@ void PrintError(std::string message) {
   std::fprintf(stderr, "orbimeter-render: %s\n", message.c_str());
 }
 
+// Standard output must take all of it: a full disk is a failure, not a
+// short file.
+void Print(const std::string& Text) {
+  if (std::fwrite(Text.data(), 1, Text.size(), stdout) != Text.size() || std::fflush(stdout) != 0)
+    throw std::runtime_error(std::string("standard output: ") + std::strerror(errno));
+}
+
+// The same file by any path, a link included.
+bool SameFile(const std::string& A, const std::string& B) {
+  std::error_code missing;
+  return std::filesystem::equivalent(A, B, missing);
+}
+
 TWinControl& FindTarget(TForm& Form, const std::string& Name) {
   if (Name == Form.Name()) return Form;
   TComponent* component = Form.FindComponent(Name);
@@ -53,12 +69,12 @@ void UseGdiPlusEverywhere(TComponent& Root) {
 int Run(const TRenderOptions& Options) {
   std::unique_ptr<TForm> form = LoadFormFile(Options.FormPath);
   TWinControl& target = Options.Component ? FindTarget(*form, *Options.Component) : *form;
-  if (Options.PrintForm) std::cout << WriteComponentToText(form.get()) << std::flush;
+  if (Options.PrintForm) Print(WriteComponentToText(form.get()));
   if (Options.GdiPlus) UseGdiPlusEverywhere(*form);
 
   // Painting the whole form lays out every gauge, as the screen would.
   const std::unique_ptr<TBitmap> picture = &target == form.get() ? SnapshotClientArea(*form) : SnapshotControl(target);
-  if (Options.PrintLayout) std::cout << LayoutReport(*form) << std::flush;
+  if (Options.PrintLayout) Print(LayoutReport(*form));
   if (Options.OutputPath) WriteFileAtomically(*Options.OutputPath, picture->SaveToPngBytes());
   return EXIT_SUCCESS;
 }
@@ -74,6 +90,10 @@ int main(int argc, char** argv) {
     options = ParseCommandLine(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
   } catch (const TUsageError& e) {
     PrintError(std::string(e.what()) + " (see --help)");
+    return kBadUsage;
+  }
+  if (options.OutputPath && SameFile(options.FormPath, *options.OutputPath)) {
+    PrintError(*options.OutputPath + ": is the form file itself, which the picture must not replace (see --help)");
     return kBadUsage;
   }
   if (options.Help) {
