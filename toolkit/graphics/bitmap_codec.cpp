@@ -45,6 +45,24 @@ class TPaletteMatcher {
   std::unordered_map<QRgb, std::uint8_t> cache_;
 };
 
+// Reads into an image of the reader's size and format filled with zeros
+// (black, or the first palette entry): a reader that stops short of the
+// file's end (a truncated file, RLE runs that skip pixels) fills the image
+// it is given and leaves the rest alone, so the rest is defined rather than
+// whatever the memory held.
+QImage ReadFilled(QImageReader& reader, QSize size) {
+  QImage image;
+  const QImage::Format format = reader.imageFormat();
+  if (size.isValid() && format != QImage::Format_Invalid) {
+    image = QImage(size, format);
+    if (image.isNull()) return {};
+    if (image.depth() <= 8) image.setColorCount(1 << image.depth());
+    image.fill(0);
+  }
+  if (!reader.read(&image)) return {};
+  return image;
+}
+
 }  // namespace
 
 int IndexedBits(TPixelFormat format) {
@@ -97,7 +115,7 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
   const QSize size = reader.size();
   if (size.isValid() && std::int64_t{size.width()} * size.height() > (std::int64_t{1} << 27))
     throw EOutOfResources("Out of system resources");
-  QImage loaded = reader.read();
+  QImage loaded = ReadFilled(reader, size);
   if (loaded.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
   TDecodedImage decoded;
   if (bmp) {

@@ -142,6 +142,61 @@ TEST(Bitmap, FilesPngAndUnreadableData) {
   EXPECT_THROW(fromEmpty.LoadFromFile(TempPath("missing.bmp")), EInvalidGraphic);
 }
 
+// A BMP of 48 × 48 pixels whose header is complete but whose pixel data
+// holds only FileRows rows (bottom-up, each pixel of them value 1), or for
+// RLE only the end-of-bitmap code. Palette entry 0 is RGB(0, 128, 255).
+std::vector<std::uint8_t> ShortBmp(int bits, std::uint32_t compression, int fileRows) {
+  std::vector<std::uint8_t> out{'B', 'M'};
+  const auto le = [&out](std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  const std::uint32_t colours = bits <= 8 ? 1u << bits : 0, rowBytes = (48 * bits + 31) / 32 * 4;
+  const std::uint32_t offset = 14 + 40 + colours * 4;
+  le(offset + rowBytes * fileRows + (compression ? 2 : 0), 4);
+  le(0, 4);
+  le(offset, 4);
+  for (std::uint32_t v : {40u, 48u, 48u}) le(v, 4);
+  le(1, 2);
+  le(static_cast<std::uint32_t>(bits), 2);
+  for (std::uint32_t v : {compression, rowBytes * 48, 3780u, 3780u, colours, 0u}) le(v, 4);
+  for (std::uint32_t i = 0; i < colours; ++i) le(i == 0 ? 0x000080FFu : 0x00FFFFFFu, 4);  // B G R 0
+  for (int y = 0; y < fileRows; ++y)
+    for (std::uint32_t b = 0; b < rowBytes; ++b) out.push_back(bits == 8 ? 1 : 0x10);
+  if (compression) out.insert(out.end(), {0, 1});
+  return out;
+}
+
+// What a picture file lacks comes out in a defined colour (the first palette
+// entry, or black without a palette), never as whatever the memory held.
+TEST(Bitmap, PixelsMissingFromTheFileAreDefined) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    TColor missing;
+  };
+  const Case cases[] = {
+      {"24 bits, one row", ShortBmp(24, 0, 1), clBlack},
+      {"8 bits, one row", ShortBmp(8, 0, 1), RGB(0, 128, 255)},
+      {"RLE8, no runs", ShortBmp(8, 1, 0), RGB(0, 128, 255)},
+      {"RLE4, no runs", ShortBmp(4, 2, 0), RGB(0, 128, 255)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int round = 0; round < 3; ++round) {
+      // Memory the decoder may be given next, full of something else.
+      for (std::size_t size : {48u * 48u, 48u * 48u * 4u, 48u * 52u * 4u}) {
+        std::vector<std::uint8_t> dirt(size, 0x5A);
+        static_cast<void>(dirt);
+      }
+      TBitmap bitmap;
+      bitmap.LoadFromBytes(c.bytes);
+      ASSERT_EQ(bitmap.Width(), 48);
+      for (int y = 0; y < 47; ++y)
+        for (int x = 0; x < 48; ++x) ASSERT_EQ(bitmap.Canvas()->Pixels(x, y), c.missing) << x << "," << y;
+    }
+  }
+}
+
 class DrawTest : public CanvasTest {
  protected:
   void SetUp() override {
