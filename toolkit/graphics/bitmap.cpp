@@ -154,7 +154,7 @@ void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Data) {
 }
 
 std::vector<std::uint8_t> TBitmap::SaveToBytes() const {
-  return EncodeBmp(image_->image, image_->width, image_->height, image_->format, image_->palette);
+  return EncodeBmp(image_->image, image_->width, image_->height, image_->format, image_->palette, image_->alpha);
 }
 
 std::vector<std::uint8_t> TBitmap::SaveToPngBytes() const {

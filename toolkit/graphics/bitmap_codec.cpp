@@ -156,16 +156,20 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
 }
 
 std::vector<std::uint8_t> EncodeBmp(const QImage& image, std::int32_t width, std::int32_t height,
-                                    TPixelFormat format, std::span<const std::uint32_t> palette) {
+                                    TPixelFormat format, std::span<const std::uint32_t> palette, bool alpha) {
   const int indexed = IndexedBits(format);
   std::vector<std::uint32_t> fallback;
   if (indexed > 0 && palette.empty()) palette = fallback = DefaultPalette(format);
   const int bits = indexed > 0 ? indexed : format == pf24bit ? 24 : 32;
+  // The plain header says nothing of alpha, and readers take its fourth
+  // byte for padding; the version 5 header names it in an alpha mask.
+  const bool withAlpha = alpha && bits == 32;
+  const std::uint32_t headerSize = withAlpha ? 124 : 40;
   const std::size_t colours = indexed > 0 ? std::min<std::size_t>(palette.size(), std::size_t{1} << indexed) : 0;
   const bool empty = width <= 0 || height <= 0 || image.isNull();
   const std::uint32_t rowBytes = empty ? 0 : static_cast<std::uint32_t>(((std::int64_t{width} * bits + 31) / 32) * 4);
   const std::uint32_t pixelBytes = empty ? 0 : rowBytes * static_cast<std::uint32_t>(height);
-  const std::uint32_t offset = 14 + 40 + static_cast<std::uint32_t>(colours) * 4;
+  const std::uint32_t offset = 14 + headerSize + static_cast<std::uint32_t>(colours) * 4;
   std::vector<std::uint8_t> out;
   out.reserve(offset + pixelBytes);
   out.push_back('B');
@@ -173,17 +177,24 @@ std::vector<std::uint8_t> EncodeBmp(const QImage& image, std::int32_t width, std
   WriteLE(out, offset + pixelBytes, 4);
   WriteLE(out, 0, 4);
   WriteLE(out, offset, 4);
-  WriteLE(out, 40, 4);
+  WriteLE(out, headerSize, 4);
   WriteLE(out, empty ? 0 : static_cast<std::uint32_t>(width), 4);
   WriteLE(out, empty ? 0 : static_cast<std::uint32_t>(height), 4);  // positive: rows bottom-up
   WriteLE(out, 1, 2);
   WriteLE(out, static_cast<std::uint32_t>(bits), 2);
-  WriteLE(out, 0, 4);  // uncompressed
+  WriteLE(out, withAlpha ? 3 : 0, 4);  // bit fields, or uncompressed
   WriteLE(out, pixelBytes, 4);
   WriteLE(out, 3780, 4);  // 96 dots per inch
   WriteLE(out, 3780, 4);
   WriteLE(out, static_cast<std::uint32_t>(colours), 4);
   WriteLE(out, 0, 4);
+  if (withAlpha) {
+    for (std::uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) WriteLE(out, mask, 4);
+    WriteLE(out, 0x73524742, 4);  // 'sRGB'
+    for (int i = 0; i < 12; ++i) WriteLE(out, 0, 4);  // end points and gamma, unused with sRGB
+    WriteLE(out, 4, 4);  // rendering intent: pictures
+    for (int i = 0; i < 3; ++i) WriteLE(out, 0, 4);  // no profile
+  }
   for (std::size_t i = 0; i < colours; ++i) {
     out.push_back(GetBValue(palette[i]));
     out.push_back(GetGValue(palette[i]));

@@ -1,6 +1,9 @@
 #include "toolkit/graphics/bitmap.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -195,6 +198,45 @@ TEST(Bitmap, PixelsMissingFromTheFileAreDefined) {
         for (int x = 0; x < 48; ++x) ASSERT_EQ(bitmap.Canvas()->Pixels(x, y), c.missing) << x << "," << y;
     }
   }
+}
+
+// Every pixel of a bitmap as its surface holds it: premultiplied ARGB.
+std::vector<std::uint32_t> SurfacePixels(TBitmap& bitmap) {
+  const TDCSurface surface = GetDCSurface(bitmap.Canvas()->Handle());
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < surface.Height; ++y)
+    for (int x = 0; x < surface.Width; ++x) {
+      std::uint32_t p;
+      std::memcpy(&p, surface.Bits + static_cast<std::ptrdiff_t>(y) * surface.Stride + x * 4, 4);
+      pixels.push_back(p);
+    }
+  return pixels;
+}
+
+// A picture with see-through pixels keeps them through the bytes the form
+// writer stores: saved and read back, every pixel is the same, alpha
+// included.
+TEST(Bitmap, TransparencySurvivesSavingAndReadingBack) {
+  QImage source(5, 2, QImage::Format_ARGB32);
+  const QRgb row[5] = {qRgba(255, 0, 0, 0), qRgba(0, 255, 0, 128), qRgba(0, 0, 255, 255), qRgba(10, 20, 30, 1),
+                       qRgba(200, 100, 50, 254)};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 5; ++x) source.setPixel(x, y, row[x]);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(source.save(&buffer, "PNG"));
+  TBitmap bitmap;
+  bitmap.LoadFromBytes(std::vector<std::uint8_t>(png.begin(), png.end()));
+
+  TBitmap copy;
+  copy.LoadFromBytes(bitmap.SaveToBytes());
+  EXPECT_EQ(SurfacePixels(copy), SurfacePixels(bitmap));
+  EXPECT_EQ(qAlpha(SurfacePixels(copy)[0]), 0);
+  // And once more, from the copy: nothing drifts.
+  TBitmap again;
+  again.LoadFromBytes(copy.SaveToBytes());
+  EXPECT_EQ(SurfacePixels(again), SurfacePixels(bitmap));
 }
 
 class DrawTest : public CanvasTest {
