@@ -235,6 +235,35 @@ TEST_F(RenderTool, AFailedPrintIsAFailure) {
   }
 }
 
+// A form whose gauge shows the given picture bytes, stored as a TBitmap.
+std::string FormWithPicture(const std::vector<std::uint8_t>& bytes) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string hex = "07544269746D6170";  // "TBitmap"
+  for (std::uint8_t b : bytes) hex += {kHex[b >> 4], kHex[b & 15]};
+  return "object F: TForm\n  ClientWidth = 40\n  ClientHeight = 40\n  object G: TOrbimeter\n"
+         "    Width = 40\n    Height = 40\n    Scale.Picture.Data = {" + hex + "}\n  end\nend\n";
+}
+
+// What the image readers have to say about a broken picture becomes part of
+// the tool's one line, not lines of their own before it.
+TEST_F(RenderTool, ABrokenPictureIsOneLineOfTheToolsOwn) {
+  TBitmap bitmap;
+  bitmap.SetSize(8, 8);
+  const std::vector<std::uint8_t> png = bitmap.SaveToPngBytes();
+  std::vector<std::uint8_t> badChecksum = png;
+  badChecksum[40] ^= 0xFF;
+  const std::vector<std::vector<std::uint8_t>> pictures{
+      std::vector<std::uint8_t>(png.begin(), png.begin() + 60), badChecksum};
+  for (const auto& picture : pictures) {
+    scratch_.Write("picture.form", FormWithPicture(picture));
+    const TToolResult r = Run({scratch_.File("picture.form"), scratch_.File("out.png")});
+    EXPECT_EQ(r.ExitStatus, 1);
+    EXPECT_EQ(r.Err.rfind("orbimeter-render: ", 0), 0u) << r.Err;
+    EXPECT_NE(r.Err.find("picture.form: Line 7: Bitmap image is not valid"), std::string::npos) << r.Err;
+    EXPECT_EQ(r.Err.find('\n'), r.Err.size() - 1) << r.Err;
+  }
+}
+
 class RenderToolFailure : public RenderTool, public ::testing::WithParamInterface<TFailure> {};
 
 // Each failure prints exactly one line, exits non-zero and leaves the output

@@ -1,6 +1,10 @@
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QImageReader>
 #include <array>
+#include <cstdio>
+#include <string>
 #include <unordered_map>
 
 #include "toolkit/core/colors.h"
@@ -43,6 +47,65 @@ class TPaletteMatcher {
  private:
   std::span<const std::uint32_t> palette_;
   std::unordered_map<QRgb, std::uint8_t> cache_;
+};
+
+// What the image readers say while one image is read, kept for our own
+// error message instead of going to stderr on its own: Qt's readers speak
+// through Qt's message handler, libpng (which Qt calls without error
+// functions of its own) writes to stderr itself, so for the length of the
+// read stderr goes to a temporary file.
+class TReaderMessages {
+ public:
+  TReaderMessages() : previous_(qInstallMessageHandler(&Collect)) {
+    current_ = this;
+    std::fflush(stderr);
+    capture_ = std::tmpfile();
+    if (capture_) savedStderr_ = dup(STDERR_FILENO);
+    if (savedStderr_ >= 0 && dup2(fileno(capture_), STDERR_FILENO) < 0) {
+      close(savedStderr_);
+      savedStderr_ = -1;
+    }
+  }
+  ~TReaderMessages() {
+    Restore();
+    if (capture_) std::fclose(capture_);
+    current_ = nullptr;
+    qInstallMessageHandler(previous_);
+  }
+  TReaderMessages(const TReaderMessages&) = delete;
+  TReaderMessages& operator=(const TReaderMessages&) = delete;
+
+  // The first line said, the one that names the cause; stderr is its own
+  // again afterwards.
+  std::string First() {
+    Restore();
+    if (first_.empty() && capture_) {
+      std::rewind(capture_);
+      char line[256];
+      if (std::fgets(line, sizeof line, capture_)) first_ = line;
+    }
+    while (!first_.empty() && (first_.back() == '\n' || first_.back() == '\r')) first_.pop_back();
+    return first_;
+  }
+
+ private:
+  void Restore() {
+    if (savedStderr_ < 0) return;
+    std::fflush(stderr);
+    dup2(savedStderr_, STDERR_FILENO);
+    close(savedStderr_);
+    savedStderr_ = -1;
+  }
+  static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && current_ && current_->previous_) current_->previous_(type, context, message);
+    if (current_ && current_->first_.empty()) current_->first_ = message.toStdString();
+  }
+
+  static inline TReaderMessages* current_ = nullptr;
+  QtMessageHandler previous_;
+  std::FILE* capture_ = nullptr;
+  int savedStderr_ = -1;
+  std::string first_;
 };
 
 // Reads into an image of the reader's size and format filled with zeros
@@ -107,16 +170,23 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
   // What we write for an empty bitmap: a header of zero size, which image
   // readers refuse.
   if (bmp && ReadLE(data, 14, 4) >= 40 && (ReadLE(data, 18, 4) == 0 || ReadLE(data, 22, 4) == 0)) return {};
-  QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  // Refuse before decoding anything that would be absurdly large.
-  const QSize size = reader.size();
-  if (size.isValid() && std::int64_t{size.width()} * size.height() > (std::int64_t{1} << 27))
-    throw EOutOfResources("Out of system resources");
-  QImage loaded = ReadFilled(reader, size);
-  if (loaded.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
+  QImage loaded;
+  std::string said;
+  {
+    // The reader may speak from the first look at the header on.
+    TReaderMessages messages;
+    QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // Refuse before decoding anything that would be absurdly large.
+    const QSize size = reader.size();
+    if (size.isValid() && std::int64_t{size.width()} * size.height() > (std::int64_t{1} << 27))
+      throw EOutOfResources("Out of system resources");
+    loaded = ReadFilled(reader, size);
+    said = messages.First();
+  }
+  if (loaded.isNull()) throw EInvalidGraphic("Bitmap image is not valid" + (said.empty() ? "" : " (" + said + ")"));
   TDecodedImage decoded;
   if (bmp) {
     const std::uint32_t headerSize = ReadLE(data, 14, 4);
