@@ -172,6 +172,7 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
   if (bmp && ReadLE(data, 14, 4) >= 40 && (ReadLE(data, 18, 4) == 0 || ReadLE(data, 22, 4) == 0)) return {};
   QImage loaded;
   std::string said;
+  TPixelReservation reading, converted;
   {
     // The reader may speak from the first look at the header on.
     TReaderMessages messages;
@@ -179,10 +180,13 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    // Refuse before decoding anything that would be absurdly large.
+    // Refuse before decoding anything the budget has no room for: the
+    // image as read, then as converted.
     const QSize size = reader.size();
-    if (size.isValid() && std::int64_t{size.width()} * size.height() > (std::int64_t{1} << 27))
-      throw EOutOfResources("Out of system resources");
+    if (size.isValid()) {
+      reading = TPixelReservation(size.width(), size.height());
+      converted = TPixelReservation(size.width(), size.height());
+    }
     loaded = ReadFilled(reader, size);
     said = messages.First();
   }
@@ -214,6 +218,12 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
   }
   decoded.alpha = loaded.hasAlphaChannel();
   decoded.image = loaded.convertToFormat(kDCFormat);
+  // The image as converted is what stays; a size the header did not tell
+  // is counted now.
+  loaded = QImage();
+  reading = TPixelReservation();
+  decoded.pixels = converted.Pixels() > 0 ? std::move(converted)
+                                          : TPixelReservation(decoded.image.width(), decoded.image.height());
   if (decoded.alpha) {
     decoded.alpha = false;
     for (int y = 0; y < decoded.image.height() && !decoded.alpha; ++y) {

@@ -19,6 +19,7 @@
 #include "toolkit/controls/forms.h"
 #include "toolkit/forms/form_stream.h"
 #include "toolkit/graphics/bitmap.h"
+#include "toolkit/graphics/pixel_budget.h"
 #include "tools/render/atomic_file.h"
 #include "tools/render/command_line.h"
 #include "tools/render/form_file.h"
@@ -72,8 +73,12 @@ int Run(const TRenderOptions& Options) {
   if (Options.PrintForm) Print(WriteComponentToText(form.get()));
   if (Options.GdiPlus) UseGdiPlusEverywhere(*form);
 
-  // Painting the whole form lays out every gauge, as the screen would.
+  // Painting the whole form lays out every gauge, as the screen would. A
+  // gauge paints on without a scale image the pixel budget had no room
+  // for; a picture that is not whole is a failure here.
+  const std::uint64_t refusals = PixelRefusals();
   const std::unique_ptr<TBitmap> picture = &target == form.get() ? SnapshotClientArea(*form) : SnapshotControl(target);
+  if (PixelRefusals() != refusals) throw std::runtime_error(LastPixelRefusal());
   if (Options.PrintLayout) Print(LayoutReport(*form));
   if (Options.OutputPath) WriteFileAtomically(*Options.OutputPath, picture->SaveToPngBytes());
   return EXIT_SUCCESS;
