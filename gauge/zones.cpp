@@ -73,10 +73,18 @@ void QuickSort(std::vector<TZone*>& list, int L, int R) {
     I = L;
     int J = R;
     TZone* P = list[static_cast<std::size_t>(L + (R - L) / 2)];
+    if (std::isnan(P->Position())) {
+      // Everything compares greater than such a pivot: the scans would find
+      // nothing to exchange but item L with itself. Skipping them keeps a
+      // list of such zones from costing its length squared.
+      I = L + 1;
+      L = I;
+      continue;
+    }
     do {
-      // The bounds only matter for a pivot that is not a number, which
-      // compares greater than everything, itself included; with ordered keys
-      // the pivot stops both scans first.
+      // The bounds only matter for items that are not numbers, which compare
+      // greater than everything; with ordered keys the pivot stops both
+      // scans first.
       while (I < R && TZones::CompareZones(list[static_cast<std::size_t>(I)], P) < 0) ++I;
       while (J > L && TZones::CompareZones(list[static_cast<std::size_t>(J)], P) > 0) --J;
       if (I <= J) {
@@ -97,7 +105,8 @@ void TZones::SortZones(TCollection* Collection) {
   list.reserve(static_cast<std::size_t>(Collection->Count()));
   for (int i = 0; i < Collection->Count(); ++i) list.push_back(static_cast<TZone*>(Collection->Items(i)));
   if (!list.empty()) QuickSort(list, 0, static_cast<int>(list.size()) - 1);
-  for (std::size_t i = 0; i < list.size(); ++i) list[i]->SetIndex(static_cast<int>(i));
+  // Each zone to its index in turn, in one pass over the collection.
+  Collection->Rearrange(std::vector<TCollectionItem*>(list.begin(), list.end()));
 }
 
 void TZones::Update(TCollectionItem* Item) {

@@ -30,7 +30,7 @@ if ! ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 30
   cat "$log"; echo "The sanitizer build's tests failed." >&2; exit 1
 fi
 grep -E 'tests passed|tests failed' "$log" || true
-echo "== fuzzing the form reader"
+echo "== fuzzing the form reader, and loading and painting forms"
 bash scripts/fuzz.sh
 
 echo "== tests, normal build (everything before took $(( $(date +%s) - started ))s)"

@@ -71,6 +71,52 @@ TEST_F(Zones, QuicksortOrder) {
   }
 }
 
+// The list quicksort as written, scanning on past pivots that are not
+// numbers: the reference for the zones' own, which skips those scans.
+void ReferenceSort(std::vector<std::pair<char, long double>>& list, int L, int R) {
+  const auto compare = [](long double p1, long double p2) {
+    if (std::isnan(p1) || std::isnan(p2)) return 1;
+    return p1 > p2 ? 1 : p1 < p2 ? -1 : 0;
+  };
+  int I;
+  do {
+    I = L;
+    int J = R;
+    const long double P = list[static_cast<std::size_t>(L + (R - L) / 2)].second;
+    do {
+      while (I < R && compare(list[static_cast<std::size_t>(I)].second, P) < 0) ++I;
+      while (J > L && compare(list[static_cast<std::size_t>(J)].second, P) > 0) --J;
+      if (I <= J) std::swap(list[static_cast<std::size_t>(I++)], list[static_cast<std::size_t>(J--)]);
+    } while (I <= J);
+    if (L < J) ReferenceSort(list, L, J);
+    L = I;
+  } while (I < R);
+}
+
+TEST_F(Zones, OrderOfRepeatedSortsWithEqualPositionsAndNotANumber) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int round = 0; round < 200; ++round) {
+    std::vector<std::pair<char, long double>> layout;
+    const std::uint32_t count = 1 + next(12);
+    for (std::uint32_t i = 0; i < count; ++i)
+      layout.emplace_back(static_cast<char>('A' + i), next(3) == 0 ? kNaN : static_cast<long double>(next(4)));
+    zones->Clear();
+    Arrange(layout);
+    const int sorts = 1 + static_cast<int>(next(3));
+    for (int i = 0; i < sorts; ++i) {
+      SortOnce();
+      ReferenceSort(layout, 0, static_cast<int>(layout.size()) - 1);
+    }
+    std::string expected;
+    for (const auto& zone : layout) expected += zone.first;
+    ASSERT_EQ(ZoneOrder(zones), expected) << "round " << round;
+  }
+}
+
 TEST_F(Zones, EachPositionSortsAndANewZoneStandsLastAtMin) {
   AddZone('A', 60);
   AddZone('B', 20);

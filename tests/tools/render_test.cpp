@@ -254,6 +254,45 @@ struct TFailure {
 // Named in test listings and failures by its name, not as bytes.
 void PrintTo(const TFailure& c, std::ostream* os) { *os << c.Name; }
 
+// What goes to standard output must arrive: a full device is a failure.
+TEST_F(RenderTool, AFailedPrintIsAFailure) {
+  scratch_.Write("probe.form", kProbeForm);
+  for (const char* option : {"--write", "--layout"}) {
+    const TToolResult r = RunTool(ORBIMETER_RENDER_PATH, {option, scratch_.File("probe.form")}, scratch_, {}, "/dev/full");
+    EXPECT_EQ(r.ExitStatus, 1) << option;
+    EXPECT_EQ(r.Err, "orbimeter-render: standard output: No space left on device\n") << option;
+  }
+}
+
+// A form whose gauge shows the given picture bytes, stored as a TBitmap.
+std::string FormWithPicture(const std::vector<std::uint8_t>& bytes) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string hex = "07544269746D6170";  // "TBitmap"
+  for (std::uint8_t b : bytes) hex += {kHex[b >> 4], kHex[b & 15]};
+  return "object F: TForm\n  ClientWidth = 40\n  ClientHeight = 40\n  object G: TOrbimeter\n"
+         "    Width = 40\n    Height = 40\n    Scale.Picture.Data = {" + hex + "}\n  end\nend\n";
+}
+
+// What the image readers have to say about a broken picture becomes part of
+// the tool's one line, not lines of their own before it.
+TEST_F(RenderTool, ABrokenPictureIsOneLineOfTheToolsOwn) {
+  TBitmap bitmap;
+  bitmap.SetSize(8, 8);
+  const std::vector<std::uint8_t> png = bitmap.SaveToPngBytes();
+  std::vector<std::uint8_t> badChecksum = png;
+  badChecksum[40] ^= 0xFF;
+  const std::vector<std::vector<std::uint8_t>> pictures{
+      std::vector<std::uint8_t>(png.begin(), png.begin() + 60), badChecksum};
+  for (const auto& picture : pictures) {
+    scratch_.Write("picture.form", FormWithPicture(picture));
+    const TToolResult r = Run({scratch_.File("picture.form"), scratch_.File("out.png")});
+    EXPECT_EQ(r.ExitStatus, 1);
+    EXPECT_EQ(r.Err.rfind("orbimeter-render: ", 0), 0u) << r.Err;
+    EXPECT_NE(r.Err.find("picture.form: Line 7: Bitmap image is not valid"), std::string::npos) << r.Err;
+    EXPECT_EQ(r.Err.find('\n'), r.Err.size() - 1) << r.Err;
+  }
+}
+
 class RenderToolFailure : public RenderTool, public ::testing::WithParamInterface<TFailure> {};
 
 // Each failure prints exactly one line, exits non-zero and leaves the output
@@ -279,6 +318,7 @@ TEST_P(RenderToolFailure, SaysWhyInOneLineAndWritesNothing) {
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(scratch_.List(), before);
   EXPECT_EQ(ReadBytes(scratch_.File("out.png")).size(), std::string("earlier picture").size());
+  EXPECT_EQ(ReadBytes(scratch_.File("probe.form")).size(), std::string(kProbeForm).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -300,7 +340,10 @@ INSTANTIATE_TEST_SUITE_P(
         TFailure{"NoOutput", {"$/probe.form"}, "no output file given", 2},
         TFailure{"UnknownOption", {"--nope", "$/probe.form", "$/out.png"}, "unknown option --nope", 2},
         TFailure{"ComponentWithoutName", {"$/probe.form", "$/out.png", "--component"},
-                 "--component needs a component name", 2}),
+                 "--component needs a component name", 2},
+        TFailure{"OutputIsTheForm", {"$/probe.form", "$/probe.form"}, "is the form file itself", 2},
+        TFailure{"OutputIsTheFormByAnotherPath", {"--write", "$/probe.form", "$/dir.png/../probe.form"},
+                 "is the form file itself", 2}),
     [](const ::testing::TestParamInfo<TFailure>& info) { return std::string(info.param.Name); });
 
 }  // namespace

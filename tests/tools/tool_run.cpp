@@ -74,12 +74,15 @@ std::vector<std::string> TScratchDir::List() const {
 }
 
 TToolResult RunTool(const std::string& Program, const std::vector<std::string>& Args, const TScratchDir& Scratch,
-                    const std::vector<std::string>& Environment) {
+                    const std::vector<std::string>& Environment, const std::string& StdoutPath) {
   // Outside the scratch directory's listing, which the tests inspect.
   const std::string outPath = Scratch.Path() + ".out", errPath = Scratch.Path() + ".err";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (StdoutPath.empty())
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  else
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, StdoutPath.c_str(), O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
   std::vector<std::string> argStrings{Program};
@@ -101,7 +104,7 @@ TToolResult RunTool(const std::string& Program, const std::vector<std::string>& 
   }
   TToolResult result;
   result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.Out = ReadText(outPath);
+  if (StdoutPath.empty()) result.Out = ReadText(outPath);
   result.Err = ReadText(errPath);
   std::filesystem::remove(outPath);
   std::filesystem::remove(errPath);

@@ -29,10 +29,11 @@ class TScratchDir {
   std::string path_;
 };
 
-// Program with Args; stdout and stderr go through files in Scratch. Each of
-// Environment's entries "NAME=value" replaces that variable of the child's
-// environment, and a bare "NAME" takes it away.
+// Program with Args; stdout and stderr go through files beside Scratch, or
+// stdout to StdoutPath when given (Out is then empty). Each of Environment's
+// entries "NAME=value" replaces that variable of the child's environment,
+// and a bare "NAME" takes it away.
 TToolResult RunTool(const std::string& Program, const std::vector<std::string>& Args, const TScratchDir& Scratch,
-                    const std::vector<std::string>& Environment = {});
+                    const std::vector<std::string>& Environment = {}, const std::string& StdoutPath = {});
 
 std::vector<std::uint8_t> ReadBytes(const std::string& Path);

@@ -72,7 +72,9 @@ void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, cons
   const TRect64 clientArea{x + frame, y + frame, x + frame + client.Right, y + frame + client.Bottom};
   const TRect64 part = clientArea.Intersect(bounds);
   QImage image;
+  TPixelReservation pixels;
   if (!part.IsEmpty()) {
+    pixels = TPixelReservation(part.Right - part.Left, part.Bottom - part.Top);
     image = QImage(static_cast<int>(part.Right - part.Left), static_cast<int>(part.Bottom - part.Top), kDCFormat);
     if (!image.isNull()) {
       image.fill(ToQRgb(c->Color()));
@@ -142,6 +144,9 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
     if (c->DoubleBuffered() && whole) {
       // Kept while the client size holds: most paints reuse it as it is.
       if (impl.buffer.size() != clientArea.size()) {
+        impl.buffer = QImage();
+        impl.bufferPixels = TPixelReservation();
+        impl.bufferPixels = TPixelReservation(clientArea.width(), clientArea.height());
         impl.buffer = QImage(clientArea.size(), kDCFormat);
         impl.buffer.fill(ToQRgb(c->Color()));
       }
@@ -154,6 +159,7 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
     } else {
       // Without the kept image: only what needs painting, each time anew.
       const QRect part = clientArea.intersected(exposed);
+      const TPixelReservation pixels(part.width(), part.height());
       QImage image(part.size(), kDCFormat);
       if (!part.isEmpty() && !image.isNull()) {
         image.fill(ToQRgb(c->Color()));

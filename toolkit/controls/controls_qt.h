@@ -11,6 +11,7 @@
 #include "toolkit/controls/controls.h"
 #include "toolkit/core/rounding.h"
 #include "toolkit/graphics/dc_qt.h"
+#include "toolkit/graphics/pixel_budget.h"
 #include "toolkit/graphics/qt_application.h"
 
 class QPainter;
@@ -70,6 +71,7 @@ struct TWinControlPrivate {
   std::unique_ptr<THostWidget> widget;
   TCreateParams params;           // as the window was created with
   QImage buffer;                  // the off-screen image, kept while the size holds
+  TPixelReservation bufferPixels;  // its share of the pixel budget
   TDeviceContext bufferDC{&buffer};
   bool paintPending = false;
 };

@@ -314,6 +314,7 @@ void TWinControl::DestroyWnd() {
     w.release()->deleteLater();
   }
   impl_->buffer = QImage();
+  impl_->bufferPixels = TPixelReservation();
 }
 
 void TWinControl::RecreateWnd() {
@@ -346,7 +347,10 @@ void TWinControl::BoundsChanged() {
 void TWinControl::SetDoubleBuffered(bool value) {
   if (value == doubleBuffered_) return;
   doubleBuffered_ = value;
-  if (!value) impl_->buffer = QImage();
+  if (!value) {
+    impl_->buffer = QImage();
+    impl_->bufferPixels = TPixelReservation();
+  }
 }
 
 void TWinControl::SetParentBackground(bool value) {

@@ -40,14 +40,6 @@ void TCollectionItem::SetCollection(TCollection* Collection) {
   if (Collection) Collection->Changed();
 }
 
-int TCollectionItem::Index() const {
-  if (!collection_) return -1;
-  const auto& items = collection_->items_;
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (items[i].get() == this) return static_cast<int>(i);
-  return -1;
-}
-
 void TCollectionItem::SetIndex(int Index) {
   const int current = this->Index();
   if (current < 0 || current == Index) return;
@@ -58,6 +50,7 @@ void TCollectionItem::SetIndex(int Index) {
   const auto to = items.begin() + Index;
   if (current < Index) std::rotate(from, from + 1, to + 1);
   else std::rotate(to, from, from + 1);
+  collection_->Renumber(static_cast<std::size_t>(std::min(current, Index)));
   Changed(true);
 }
 
@@ -125,6 +118,34 @@ void TCollection::EndUpdate() {
   Changed();
 }
 
+void TCollection::Rearrange(std::span<TCollectionItem* const> Order) {
+  const std::size_t count = items_.size();
+  std::vector<bool> placed(count);
+  if (Order.size() != count) throw EListError("The new order is not a permutation of the list");
+  for (TCollectionItem* item : Order) {
+    if (!item || item->collection_ != this || placed[static_cast<std::size_t>(item->index_)])
+      throw EListError("The new order is not a permutation of the list");
+    placed[static_cast<std::size_t>(item->index_)] = true;
+  }
+  // Setting each Index in turn moves an item only when it is not already
+  // the first of those still unplaced, in their old order.
+  std::fill(placed.begin(), placed.end(), false);
+  std::size_t firstUnplaced = 0;
+  int moves = 0;
+  std::vector<std::unique_ptr<TCollectionItem>> arranged;
+  arranged.reserve(count);
+  for (TCollectionItem* item : Order) {
+    while (firstUnplaced < count && placed[firstUnplaced]) ++firstUnplaced;
+    const auto from = static_cast<std::size_t>(item->index_);
+    if (from != firstUnplaced) ++moves;
+    placed[from] = true;
+    arranged.push_back(std::move(items_[from]));
+  }
+  items_ = std::move(arranged);
+  Renumber(0);
+  for (int i = 0; i < moves; ++i) Changed();
+}
+
 void TCollection::Updating(const std::function<void()>& Work) {
   BeginUpdate();
   try {
@@ -158,14 +179,21 @@ void TCollection::Update(TCollectionItem*) {}
 void TCollection::InsertItem(TCollectionItem* Item) {
   items_.emplace_back(Item);
   Item->collection_ = this;
+  Item->index_ = static_cast<int>(items_.size()) - 1;
   Item->id_ = nextID_++;
 }
 
 std::unique_ptr<TCollectionItem> TCollection::ExtractItem(TCollectionItem* Item) {
-  auto it = std::find_if(items_.begin(), items_.end(), [Item](const auto& p) { return p.get() == Item; });
-  if (it == items_.end()) return nullptr;
-  std::unique_ptr<TCollectionItem> owned = std::move(*it);
-  items_.erase(it);
+  if (Item->collection_ != this) return nullptr;
+  const auto at = static_cast<std::size_t>(Item->index_);
+  std::unique_ptr<TCollectionItem> owned = std::move(items_[at]);
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(at));
+  Renumber(at);
   Item->collection_ = nullptr;
+  Item->index_ = -1;
   return owned;
+}
+
+void TCollection::Renumber(std::size_t First) {
+  for (std::size_t i = First; i < items_.size(); ++i) items_[i]->index_ = static_cast<int>(i);
 }

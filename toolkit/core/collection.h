@@ -14,6 +14,7 @@
 // or moved) or when the outermost EndUpdate closes an update.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ class TCollectionItem : public TPersistent {
   void SetCollection(TCollection* Collection);
 
   // The position in the collection, -1 without one.
-  int Index() const;
+  int Index() const { return collection_ ? index_ : -1; }
   // Moves the item to Index; a real move reports Update(nullptr). An index
   // outside 0..Count-1 raises EListError.
   void SetIndex(int Index);
@@ -61,6 +62,7 @@ class TCollectionItem : public TPersistent {
  private:
   friend class TCollection;
   TCollection* collection_ = nullptr;
+  int index_ = -1;  // kept by the collection, so that finding an item costs nothing
   int id_ = 0;
 };
 
@@ -102,6 +104,12 @@ class TCollection : public TPersistent {
   // ignored.
   void EndUpdate();
   int UpdateCount() const { return updateCount_; }
+  // Puts the items in the order of Order, a permutation of them: the result
+  // and the reports of setting the Index of Order[0], Order[1] … in turn,
+  // in one pass. Anything but a permutation raises EListError and leaves
+  // the order alone.
+  void Rearrange(std::span<TCollectionItem* const> Order);
+
   // Runs Work inside BeginUpdate/EndUpdate; EndUpdate runs also when Work
   // throws (an exception from EndUpdate's report then replaces Work's).
   void Updating(const std::function<void()>& Work);
@@ -122,6 +130,8 @@ class TCollection : public TPersistent {
   void InsertItem(TCollectionItem* Item);
   // Takes Item out of the list without a report; the caller owns it.
   std::unique_ptr<TCollectionItem> ExtractItem(TCollectionItem* Item);
+  // Gives the items from First on their index again.
+  void Renumber(std::size_t First);
 
   TCollectionItemFactory itemFactory_;
   std::vector<std::unique_ptr<TCollectionItem>> items_;

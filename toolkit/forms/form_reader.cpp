@@ -381,10 +381,13 @@ void TFormReader::ReadCollection(TPersistent& object, const TPropInfo& prop, con
   Next();
   collection->Updating([&] {
     collection->Clear();
+    std::size_t count = 0;
     while (!IsSymbol(Token(), '>')) {
       if (Token().Kind == TTokenKind::EndOfText) FailAt(line, "Collection " + path + " has no '>'");
       if (!IsWord(Token(), "item")) Fail("'item' or '>' expected, not " + Describe(Token()));
       const int itemLine = Token().Line;
+      if (++count > limits_.MaxCollectionItems)
+        Fail("Too many items in " + path + " (more than " + std::to_string(limits_.MaxCollectionItems) + ")");
       CountItem();
       Next();
       TCollectionItem* item = collection->Add();

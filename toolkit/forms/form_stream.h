@@ -35,6 +35,10 @@ struct TReadLimits {
   std::size_t MaxBinaryBytes = 64u << 20;    // one { hex } value
   std::size_t MaxComponents = 10000;
   std::size_t MaxItems = 100000;             // collection items and list entries, in all
+  // Items of one collection. Far above any real form (no gauge has a
+  // thousand zones or needles), and low enough that collections whose items
+  // re-sort themselves as they are read stay cheap.
+  std::size_t MaxCollectionItems = 1000;
 };
 
 // Reads a form whose root is created from its class name; the caller owns it.

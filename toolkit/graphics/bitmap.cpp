@@ -10,13 +10,6 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/dc_qt.h"
 
-namespace {
-
-// 512 MiB of pixels: larger requests are refused rather than attempted.
-constexpr std::int64_t kMostPixels = std::int64_t{1} << 27;
-
-}  // namespace
-
 class TBitmapCanvas final : public TCanvas {
  public:
   explicit TBitmapCanvas(TBitmap* owner) : owner_(owner) {}
@@ -46,7 +39,9 @@ void TBitmap::Assign(TPersistent* Source) {
   if (auto* other = dynamic_cast<TBitmap*>(Source)) {
     if (other == this) return;
     const TBitmapImage& from = *other->image_;
+    TPixelReservation pixels(from.width, from.height);
     image_->image = from.image;
+    image_->pixels = std::move(pixels);
     image_->width = from.width;
     image_->height = from.height;
     image_->format = from.format;
@@ -77,7 +72,8 @@ void TBitmap::SetSize(std::int32_t width, std::int32_t height) {
 }
 
 void TBitmap::Resize(std::int32_t width, std::int32_t height) {
-  if (std::int64_t{width} * height > kMostPixels) throw EOutOfResources("Out of system resources");
+  // The old image and the new one live side by side while pixels are copied.
+  TPixelReservation pixels(width, height);
   QImage next;
   if (width > 0 && height > 0) {
     next = QImage(width, height, kDCFormat);
@@ -90,6 +86,7 @@ void TBitmap::Resize(std::int32_t width, std::int32_t height) {
   }
   // Assigning keeps the QImage object, so the device context stays valid.
   image_->image = std::move(next);
+  image_->pixels = std::move(pixels);
   image_->width = width;
   image_->height = height;
 }
@@ -143,8 +140,8 @@ void TBitmap::SetTransparentColor(TColor value) {
 void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Data) {
   TDecodedImage decoded = DecodeImage(Data);
   const std::int32_t width = decoded.image.width(), height = decoded.image.height();
-  if (std::int64_t{width} * height > kMostPixels) throw EOutOfResources("Out of system resources");
   image_->image = std::move(decoded.image);
+  image_->pixels = std::move(decoded.pixels);
   image_->width = width;
   image_->height = height;
   image_->format = decoded.format;
@@ -154,7 +151,7 @@ void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Data) {
 }
 
 std::vector<std::uint8_t> TBitmap::SaveToBytes() const {
-  return EncodeBmp(image_->image, image_->width, image_->height, image_->format, image_->palette);
+  return EncodeBmp(image_->image, image_->width, image_->height, image_->format, image_->palette, image_->alpha);
 }
 
 std::vector<std::uint8_t> TBitmap::SaveToPngBytes() const {

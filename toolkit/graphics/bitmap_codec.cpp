@@ -1,6 +1,10 @@
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QImageReader>
 #include <array>
+#include <cstdio>
+#include <string>
 #include <unordered_map>
 
 #include "toolkit/core/colors.h"
@@ -44,6 +48,83 @@ class TPaletteMatcher {
   std::span<const std::uint32_t> palette_;
   std::unordered_map<QRgb, std::uint8_t> cache_;
 };
+
+// What the image readers say while one image is read, kept for our own
+// error message instead of going to stderr on its own: Qt's readers speak
+// through Qt's message handler, libpng (which Qt calls without error
+// functions of its own) writes to stderr itself, so for the length of the
+// read stderr goes to a temporary file.
+class TReaderMessages {
+ public:
+  TReaderMessages() : previous_(qInstallMessageHandler(&Collect)) {
+    current_ = this;
+    std::fflush(stderr);
+    capture_ = std::tmpfile();
+    if (capture_) savedStderr_ = dup(STDERR_FILENO);
+    if (savedStderr_ >= 0 && dup2(fileno(capture_), STDERR_FILENO) < 0) {
+      close(savedStderr_);
+      savedStderr_ = -1;
+    }
+  }
+  ~TReaderMessages() {
+    Restore();
+    if (capture_) std::fclose(capture_);
+    current_ = nullptr;
+    qInstallMessageHandler(previous_);
+  }
+  TReaderMessages(const TReaderMessages&) = delete;
+  TReaderMessages& operator=(const TReaderMessages&) = delete;
+
+  // The first line said, the one that names the cause; stderr is its own
+  // again afterwards.
+  std::string First() {
+    Restore();
+    if (first_.empty() && capture_) {
+      std::rewind(capture_);
+      char line[256];
+      if (std::fgets(line, sizeof line, capture_)) first_ = line;
+    }
+    while (!first_.empty() && (first_.back() == '\n' || first_.back() == '\r')) first_.pop_back();
+    return first_;
+  }
+
+ private:
+  void Restore() {
+    if (savedStderr_ < 0) return;
+    std::fflush(stderr);
+    dup2(savedStderr_, STDERR_FILENO);
+    close(savedStderr_);
+    savedStderr_ = -1;
+  }
+  static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && current_ && current_->previous_) current_->previous_(type, context, message);
+    if (current_ && current_->first_.empty()) current_->first_ = message.toStdString();
+  }
+
+  static inline TReaderMessages* current_ = nullptr;
+  QtMessageHandler previous_;
+  std::FILE* capture_ = nullptr;
+  int savedStderr_ = -1;
+  std::string first_;
+};
+
+// Reads into an image of the reader's size and format filled with zeros
+// (black, or the first palette entry): a reader that stops short of the
+// file's end (a truncated file, RLE runs that skip pixels) fills the image
+// it is given and leaves the rest alone, so the rest is defined rather than
+// whatever the memory held.
+QImage ReadFilled(QImageReader& reader, QSize size) {
+  QImage image;
+  const QImage::Format format = reader.imageFormat();
+  if (size.isValid() && format != QImage::Format_Invalid) {
+    image = QImage(size, format);
+    if (image.isNull()) return {};
+    if (image.depth() <= 8) image.setColorCount(1 << image.depth());
+    image.fill(0);
+  }
+  if (!reader.read(&image)) return {};
+  return image;
+}
 
 }  // namespace
 
@@ -89,16 +170,27 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
   // What we write for an empty bitmap: a header of zero size, which image
   // readers refuse.
   if (bmp && ReadLE(data, 14, 4) >= 40 && (ReadLE(data, 18, 4) == 0 || ReadLE(data, 22, 4) == 0)) return {};
-  QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  // Refuse before decoding anything that would be absurdly large.
-  const QSize size = reader.size();
-  if (size.isValid() && std::int64_t{size.width()} * size.height() > (std::int64_t{1} << 27))
-    throw EOutOfResources("Out of system resources");
-  QImage loaded = reader.read();
-  if (loaded.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
+  QImage loaded;
+  std::string said;
+  TPixelReservation reading, converted;
+  {
+    // The reader may speak from the first look at the header on.
+    TReaderMessages messages;
+    QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // Refuse before decoding anything the budget has no room for: the
+    // image as read, then as converted.
+    const QSize size = reader.size();
+    if (size.isValid()) {
+      reading = TPixelReservation(size.width(), size.height());
+      converted = TPixelReservation(size.width(), size.height());
+    }
+    loaded = ReadFilled(reader, size);
+    said = messages.First();
+  }
+  if (loaded.isNull()) throw EInvalidGraphic("Bitmap image is not valid" + (said.empty() ? "" : " (" + said + ")"));
   TDecodedImage decoded;
   if (bmp) {
     const std::uint32_t headerSize = ReadLE(data, 14, 4);
@@ -126,6 +218,12 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
   }
   decoded.alpha = loaded.hasAlphaChannel();
   decoded.image = loaded.convertToFormat(kDCFormat);
+  // The image as converted is what stays; a size the header did not tell
+  // is counted now.
+  loaded = QImage();
+  reading = TPixelReservation();
+  decoded.pixels = converted.Pixels() > 0 ? std::move(converted)
+                                          : TPixelReservation(decoded.image.width(), decoded.image.height());
   if (decoded.alpha) {
     decoded.alpha = false;
     for (int y = 0; y < decoded.image.height() && !decoded.alpha; ++y) {
@@ -138,16 +236,20 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
 }
 
 std::vector<std::uint8_t> EncodeBmp(const QImage& image, std::int32_t width, std::int32_t height,
-                                    TPixelFormat format, std::span<const std::uint32_t> palette) {
+                                    TPixelFormat format, std::span<const std::uint32_t> palette, bool alpha) {
   const int indexed = IndexedBits(format);
   std::vector<std::uint32_t> fallback;
   if (indexed > 0 && palette.empty()) palette = fallback = DefaultPalette(format);
   const int bits = indexed > 0 ? indexed : format == pf24bit ? 24 : 32;
+  // The plain header says nothing of alpha, and readers take its fourth
+  // byte for padding; the version 5 header names it in an alpha mask.
+  const bool withAlpha = alpha && bits == 32;
+  const std::uint32_t headerSize = withAlpha ? 124 : 40;
   const std::size_t colours = indexed > 0 ? std::min<std::size_t>(palette.size(), std::size_t{1} << indexed) : 0;
   const bool empty = width <= 0 || height <= 0 || image.isNull();
   const std::uint32_t rowBytes = empty ? 0 : static_cast<std::uint32_t>(((std::int64_t{width} * bits + 31) / 32) * 4);
   const std::uint32_t pixelBytes = empty ? 0 : rowBytes * static_cast<std::uint32_t>(height);
-  const std::uint32_t offset = 14 + 40 + static_cast<std::uint32_t>(colours) * 4;
+  const std::uint32_t offset = 14 + headerSize + static_cast<std::uint32_t>(colours) * 4;
   std::vector<std::uint8_t> out;
   out.reserve(offset + pixelBytes);
   out.push_back('B');
@@ -155,17 +257,24 @@ std::vector<std::uint8_t> EncodeBmp(const QImage& image, std::int32_t width, std
   WriteLE(out, offset + pixelBytes, 4);
   WriteLE(out, 0, 4);
   WriteLE(out, offset, 4);
-  WriteLE(out, 40, 4);
+  WriteLE(out, headerSize, 4);
   WriteLE(out, empty ? 0 : static_cast<std::uint32_t>(width), 4);
   WriteLE(out, empty ? 0 : static_cast<std::uint32_t>(height), 4);  // positive: rows bottom-up
   WriteLE(out, 1, 2);
   WriteLE(out, static_cast<std::uint32_t>(bits), 2);
-  WriteLE(out, 0, 4);  // uncompressed
+  WriteLE(out, withAlpha ? 3 : 0, 4);  // bit fields, or uncompressed
   WriteLE(out, pixelBytes, 4);
   WriteLE(out, 3780, 4);  // 96 dots per inch
   WriteLE(out, 3780, 4);
   WriteLE(out, static_cast<std::uint32_t>(colours), 4);
   WriteLE(out, 0, 4);
+  if (withAlpha) {
+    for (std::uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) WriteLE(out, mask, 4);
+    WriteLE(out, 0x73524742, 4);  // 'sRGB'
+    for (int i = 0; i < 12; ++i) WriteLE(out, 0, 4);  // end points and gamma, unused with sRGB
+    WriteLE(out, 4, 4);  // rendering intent: pictures
+    for (int i = 0; i < 3; ++i) WriteLE(out, 0, 4);  // no profile
+  }
   for (std::size_t i = 0; i < colours; ++i) {
     out.push_back(GetBValue(palette[i]));
     out.push_back(GetGValue(palette[i]));

@@ -9,6 +9,7 @@
 
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/dc_qt.h"
+#include "toolkit/graphics/pixel_budget.h"
 
 struct TBitmapImage {
   QImage image;  // kDCFormat, or null while a side is 0
@@ -19,6 +20,7 @@ struct TBitmapImage {
   TTransparentMode mode = tmAuto;
   TColor fixedColor = clDefault;
   bool alpha = false;  // some pixel is not opaque: drawing blends
+  TPixelReservation pixels;  // the image's share of the pixel budget
   std::unique_ptr<TDeviceContext> dc = std::make_unique<TDeviceContext>(&image);
 };
 
@@ -30,14 +32,16 @@ void MapToPalette(QImage& image, std::span<const std::uint32_t> palette);
 
 struct TDecodedImage {
   QImage image;  // kDCFormat
+  TPixelReservation pixels;  // the image's share of the pixel budget
   TPixelFormat format = pfDevice;
   std::vector<std::uint32_t> palette;
   bool alpha = false;
 };
 // BMP or PNG; raises EInvalidGraphic for anything unreadable.
 TDecodedImage DecodeImage(std::span<const std::uint8_t> data);
+// Alpha (some pixel not opaque) is kept by the 32-bit format only.
 std::vector<std::uint8_t> EncodeBmp(const QImage& image, std::int32_t width, std::int32_t height,
-                                    TPixelFormat format, std::span<const std::uint32_t> palette);
+                                    TPixelFormat format, std::span<const std::uint32_t> palette, bool alpha);
 
 struct TBlit {
   const QImage* source = nullptr;

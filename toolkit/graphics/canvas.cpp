@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QTextBoundaryFinder>
 #include <QTransform>
 #include <algorithm>
 #include <array>
@@ -500,6 +501,33 @@ const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
   return cache.font;
 }
 
+// A grapheme cluster of a thousand combining marks shows no more than its
+// first few: the marks pile up far outside the line. But the shaper's cost
+// grows with the square of a cluster's length, so a caption of nothing but
+// marks could take minutes. Clusters are cut to this many UTF-16 units,
+// which leaves room for the 30 marks in a row that Unicode's stream-safe
+// text allows.
+constexpr qsizetype kMostClusterUnits = 32;
+
+QString ShapeableText(const std::string& Text) {
+  const QString text = QString::fromStdString(Text);
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+  QString cut;
+  qsizetype start = 0;
+  bool anyCut = false;
+  for (qsizetype end = clusters.toNextBoundary(); end > 0; end = clusters.toNextBoundary()) {
+    qsizetype keep = std::min(end - start, kMostClusterUnits);
+    if (keep < end - start) {
+      if (!anyCut) cut = text.first(start);
+      anyCut = true;
+      if (text[start + keep - 1].isHighSurrogate()) --keep;  // never half a character
+    }
+    if (anyCut) cut += QStringView(text).sliced(start, keep);
+    start = end;
+  }
+  return anyCut ? cut : text;
+}
+
 }  // namespace
 
 std::int32_t FontPixelSize(const TFont& Font) { return ToQFont(Font).pixelSize(); }
@@ -518,8 +546,7 @@ void TCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
       BeginPainter(painter, *t.image);
       painter.setFont(font);
       painter.setPen(QColor::fromRgb(RgbOf(font_->Color())));
-      painter.drawText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y + cache_->ascent)),
-                       QString::fromStdString(Text));
+      painter.drawText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y + cache_->ascent)), ShapeableText(Text));
     }
     Changed();
   }
@@ -529,7 +556,7 @@ void TCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
 std::int32_t TCanvas::TextWidth(const std::string& Text) {
   if (Text.empty()) return 0;
   const QFontMetrics metrics(FontOf(*cache_, *font_));
-  return metrics.horizontalAdvance(QString::fromStdString(Text));
+  return metrics.horizontalAdvance(ShapeableText(Text));
 }
 
 std::int32_t TCanvas::TextHeight(const std::string&) {

@@ -2,17 +2,20 @@
 
 #include <QPainter>
 
+#include "toolkit/graphics/pixel_budget.h"
+
 namespace {
 
 class TMemoryDC final : public TDeviceContext {
  public:
   TMemoryDC(std::int32_t width, std::int32_t height)
-      : TDeviceContext(nullptr), owned_(std::max(width, 0), std::max(height, 0), kDCFormat) {
+      : TDeviceContext(nullptr), pixels_(width, height), owned_(std::max(width, 0), std::max(height, 0), kDCFormat) {
     owned_.fill(Qt::white);
     SetImage(&owned_);
   }
 
  private:
+  TPixelReservation pixels_;
   QImage owned_;
 };
 

@@ -1,9 +1,12 @@
 // orbimeter-render: draws a stored form, or one component of it, into a PNG
 // file without a display, and prints what loading and painting made of it.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
-#include <iostream>
+#include <filesystem>
+#include <system_error>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -16,6 +19,7 @@
 #include "toolkit/controls/forms.h"
 #include "toolkit/forms/form_stream.h"
 #include "toolkit/graphics/bitmap.h"
+#include "toolkit/graphics/pixel_budget.h"
 #include "tools/render/atomic_file.h"
 #include "tools/render/command_line.h"
 #include "tools/render/form_file.h"
@@ -32,6 +36,19 @@ void PrintError(std::string message) {
   for (char& c : message)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';
   std::fprintf(stderr, "orbimeter-render: %s\n", message.c_str());
+}
+
+// Standard output must take all of it: a full disk is a failure, not a
+// short file.
+void Print(const std::string& Text) {
+  if (std::fwrite(Text.data(), 1, Text.size(), stdout) != Text.size() || std::fflush(stdout) != 0)
+    throw std::runtime_error(std::string("standard output: ") + std::strerror(errno));
+}
+
+// The same file by any path, a link included.
+bool SameFile(const std::string& A, const std::string& B) {
+  std::error_code missing;
+  return std::filesystem::equivalent(A, B, missing);
 }
 
 TWinControl& FindTarget(TForm& Form, const std::string& Name) {
@@ -53,12 +70,16 @@ void UseGdiPlusEverywhere(TComponent& Root) {
 int Run(const TRenderOptions& Options) {
   std::unique_ptr<TForm> form = LoadFormFile(Options.FormPath);
   TWinControl& target = Options.Component ? FindTarget(*form, *Options.Component) : *form;
-  if (Options.PrintForm) std::cout << WriteComponentToText(form.get()) << std::flush;
+  if (Options.PrintForm) Print(WriteComponentToText(form.get()));
   if (Options.GdiPlus) UseGdiPlusEverywhere(*form);
 
-  // Painting the whole form lays out every gauge, as the screen would.
+  // Painting the whole form lays out every gauge, as the screen would. A
+  // gauge paints on without a scale image the pixel budget had no room
+  // for; a picture that is not whole is a failure here.
+  const std::uint64_t refusals = PixelRefusals();
   const std::unique_ptr<TBitmap> picture = &target == form.get() ? SnapshotClientArea(*form) : SnapshotControl(target);
-  if (Options.PrintLayout) std::cout << LayoutReport(*form) << std::flush;
+  if (PixelRefusals() != refusals) throw std::runtime_error(LastPixelRefusal());
+  if (Options.PrintLayout) Print(LayoutReport(*form));
   if (Options.OutputPath) WriteFileAtomically(*Options.OutputPath, picture->SaveToPngBytes());
   return EXIT_SUCCESS;
 }
@@ -75,6 +96,10 @@ int main(int argc, char** argv) {
     options = ParseCommandLine(std::span<const char* const>(argv + 1, argc > 0 ? argc - 1 : 0));
   } catch (const TUsageError& e) {
     PrintError(std::string(e.what()) + " (see --help)");
+    return kBadUsage;
+  }
+  if (options.OutputPath && SameFile(options.FormPath, *options.OutputPath)) {
+    PrintError(*options.OutputPath + ": is the form file itself, which the picture must not replace (see --help)");
     return kBadUsage;
   }
   if (options.Help) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -289,3 +290,66 @@ TEST_F(CollectionTest, AFailingReportLeavesNoBrokenItemBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// Four items 1..4, in a fresh collection without reports.
+void FillFour(TRecordingCollection& c) {
+  for (int v : {1, 2, 3, 4}) c.AddValue(v);
+  c.updates.clear();
+}
+
+std::vector<TCollectionItem*> InOrder(const TRecordingCollection& c, const std::vector<int>& values) {
+  std::vector<TCollectionItem*> order;
+  for (int v : values)
+    for (int i = 0; i < c.Count(); ++i)
+      if (c.Items(i)->Value() == v) order.push_back(c.Items(i));
+  return order;
+}
+
+}  // namespace
+
+TEST(Collection, RearrangeIsSettingEachIndexInTurn) {
+  std::vector<int> permutation{1, 2, 3, 4};
+  do {
+    TRecordingCollection byIndex, rearranged;
+    FillFour(byIndex);
+    FillFour(rearranged);
+    const std::vector<TCollectionItem*> order = InOrder(byIndex, permutation);
+    for (std::size_t i = 0; i < order.size(); ++i) order[i]->SetIndex(static_cast<int>(i));
+    rearranged.Rearrange(InOrder(rearranged, permutation));
+    EXPECT_EQ(rearranged.Values(), permutation);
+    EXPECT_EQ(rearranged.updates, byIndex.updates) << "as many reports as moves";
+    for (int i = 0; i < rearranged.Count(); ++i) EXPECT_EQ(rearranged.Items(i)->Index(), i);
+  } while (std::next_permutation(permutation.begin(), permutation.end()));
+}
+
+TEST_F(CollectionTest, RearrangeRefusesWhatIsNoPermutation) {
+  TRecordingCollection other;
+  other.AddValue(99);
+  const std::vector<std::vector<TCollectionItem*>> orders{
+      {c.Items(0), c.Items(1)},
+      {c.Items(0), c.Items(1), c.Items(1)},
+      {c.Items(0), c.Items(1), other.Items(0)},
+      {c.Items(2), c.Items(1), nullptr},
+  };
+  for (const auto& order : orders) {
+    EXPECT_THROW(c.Rearrange(order), EListError);
+    EXPECT_EQ(c.Values(), (std::vector<int>{10, 20, 30}));
+  }
+  EXPECT_TRUE(c.updates.empty());
+}
+
+TEST_F(CollectionTest, IndexFollowsDeletesMovesAndLeaving) {
+  c.AddValue(40);
+  TValueItem* last = c.Items(3);
+  c.Delete(1);
+  EXPECT_EQ(last->Index(), 2);
+  c.Items(0)->SetIndex(2);
+  EXPECT_EQ(c.Values(), (std::vector<int>{30, 40, 10}));
+  for (int i = 0; i < c.Count(); ++i) EXPECT_EQ(c.Items(i)->Index(), i);
+  last->SetCollection(nullptr);
+  EXPECT_EQ(last->Index(), -1);
+  EXPECT_EQ(c.Items(1)->Index(), 1);
+  delete last;
+}

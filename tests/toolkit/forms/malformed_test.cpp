@@ -128,6 +128,13 @@ std::string Nested(int depth) {
 
 TEST(MalformedForm, LimitsBoundNestingAndSizes) {
   EXPECT_NO_THROW(ReadComponentFromText(Nested(64)));
+  // One item a line from line 3 on.
+  const auto ManyItems = [](int count) {
+    std::string text = "object G: TFxGauge\n Items = <";
+    for (int i = 0; i < count; ++i) text += "\n item end";
+    return text + " > end";
+  };
+  EXPECT_NO_THROW(ReadComponentFromText(ManyItems(1000)));
   struct Case {
     std::string text;
     TReadLimits limits;
@@ -149,6 +156,7 @@ TEST(MalformedForm, LimitsBoundNestingAndSizes) {
       {"object F: TFxForm\n object TFxPanel end\n object TFxPanel end end", small, "Line 3: Too many components"},
       {"object G: TFxGauge\n Lines = ('a' 'b'\n 'c') end", small, "Line 3: Too many items"},
       {"object G: TFxGauge\n Items = < item end item end\n item end > end", small, "Line 3: Too many items"},
+      {ManyItems(1001), {}, "Line 1003: Too many items in Items (more than 1000)"},
   };
   for (const Case& c : cases) {
     try {

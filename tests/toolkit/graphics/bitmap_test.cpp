@@ -1,6 +1,9 @@
 #include "toolkit/graphics/bitmap.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -143,6 +146,100 @@ TEST(Bitmap, FilesPngAndUnreadableData) {
   const std::vector<std::uint8_t> junk{'B', 'M', 1, 2, 3};
   EXPECT_THROW(fromEmpty.LoadFromBytes(junk), EInvalidGraphic);
   EXPECT_THROW(fromEmpty.LoadFromFile(TempPath("missing.bmp")), EInvalidGraphic);
+}
+
+// A BMP of 48 × 48 pixels whose header is complete but whose pixel data
+// holds only FileRows rows (bottom-up, each pixel of them value 1), or for
+// RLE only the end-of-bitmap code. Palette entry 0 is RGB(0, 128, 255).
+std::vector<std::uint8_t> ShortBmp(int bits, std::uint32_t compression, int fileRows) {
+  std::vector<std::uint8_t> out{'B', 'M'};
+  const auto le = [&out](std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  const std::uint32_t colours = bits <= 8 ? 1u << bits : 0, rowBytes = (48 * bits + 31) / 32 * 4;
+  const std::uint32_t offset = 14 + 40 + colours * 4;
+  le(offset + rowBytes * fileRows + (compression ? 2 : 0), 4);
+  le(0, 4);
+  le(offset, 4);
+  for (std::uint32_t v : {40u, 48u, 48u}) le(v, 4);
+  le(1, 2);
+  le(static_cast<std::uint32_t>(bits), 2);
+  for (std::uint32_t v : {compression, rowBytes * 48, 3780u, 3780u, colours, 0u}) le(v, 4);
+  for (std::uint32_t i = 0; i < colours; ++i) le(i == 0 ? 0x000080FFu : 0x00FFFFFFu, 4);  // B G R 0
+  for (int y = 0; y < fileRows; ++y)
+    for (std::uint32_t b = 0; b < rowBytes; ++b) out.push_back(bits == 8 ? 1 : 0x10);
+  if (compression) out.insert(out.end(), {0, 1});
+  return out;
+}
+
+// What a picture file lacks comes out in a defined colour (the first palette
+// entry, or black without a palette), never as whatever the memory held.
+TEST(Bitmap, PixelsMissingFromTheFileAreDefined) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    TColor missing;
+  };
+  const Case cases[] = {
+      {"24 bits, one row", ShortBmp(24, 0, 1), clBlack},
+      {"8 bits, one row", ShortBmp(8, 0, 1), RGB(0, 128, 255)},
+      {"RLE8, no runs", ShortBmp(8, 1, 0), RGB(0, 128, 255)},
+      {"RLE4, no runs", ShortBmp(4, 2, 0), RGB(0, 128, 255)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int round = 0; round < 3; ++round) {
+      // Memory the decoder may be given next, full of something else.
+      for (std::size_t size : {48u * 48u, 48u * 48u * 4u, 48u * 52u * 4u}) {
+        std::vector<std::uint8_t> dirt(size, 0x5A);
+        static_cast<void>(dirt);
+      }
+      TBitmap bitmap;
+      bitmap.LoadFromBytes(c.bytes);
+      ASSERT_EQ(bitmap.Width(), 48);
+      for (int y = 0; y < 47; ++y)
+        for (int x = 0; x < 48; ++x) ASSERT_EQ(bitmap.Canvas()->Pixels(x, y), c.missing) << x << "," << y;
+    }
+  }
+}
+
+// Every pixel of a bitmap as its surface holds it: premultiplied ARGB.
+std::vector<std::uint32_t> SurfacePixels(TBitmap& bitmap) {
+  const TDCSurface surface = GetDCSurface(bitmap.Canvas()->Handle());
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < surface.Height; ++y)
+    for (int x = 0; x < surface.Width; ++x) {
+      std::uint32_t p;
+      std::memcpy(&p, surface.Bits + static_cast<std::ptrdiff_t>(y) * surface.Stride + x * 4, 4);
+      pixels.push_back(p);
+    }
+  return pixels;
+}
+
+// A picture with see-through pixels keeps them through the bytes the form
+// writer stores: saved and read back, every pixel is the same, alpha
+// included.
+TEST(Bitmap, TransparencySurvivesSavingAndReadingBack) {
+  QImage source(5, 2, QImage::Format_ARGB32);
+  const QRgb row[5] = {qRgba(255, 0, 0, 0), qRgba(0, 255, 0, 128), qRgba(0, 0, 255, 255), qRgba(10, 20, 30, 1),
+                       qRgba(200, 100, 50, 254)};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 5; ++x) source.setPixel(x, y, row[x]);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(source.save(&buffer, "PNG"));
+  TBitmap bitmap;
+  bitmap.LoadFromBytes(std::vector<std::uint8_t>(png.begin(), png.end()));
+
+  TBitmap copy;
+  copy.LoadFromBytes(bitmap.SaveToBytes());
+  EXPECT_EQ(SurfacePixels(copy), SurfacePixels(bitmap));
+  EXPECT_EQ(qAlpha(SurfacePixels(copy)[0]), 0);
+  // And once more, from the copy: nothing drifts.
+  TBitmap again;
+  again.LoadFromBytes(copy.SaveToBytes());
+  EXPECT_EQ(SurfacePixels(again), SurfacePixels(bitmap));
 }
 
 class DrawTest : public CanvasTest {

@@ -286,3 +286,17 @@ TEST_F(CanvasTest, AbsurdCoordinatesAndWidths) {
 }
 
 }  // namespace
+
+// A letter under a million combining marks is measured and drawn as the
+// letter under the first of them: the rest could not show, and shaping
+// them all would take the shaper the square of their count.
+TEST_F(CanvasTest, TextOfEndlessCombiningMarksCostsWhatCanShow) {
+  const std::string acute = "\xCC\x81";  // U+0301
+  std::string endless = "a", shown = "a";
+  for (int i = 0; i < 1'000'000; ++i) endless += acute;
+  for (int i = 0; i < 31; ++i) shown += acute;
+  EXPECT_EQ(canvas_.TextWidth(endless), canvas_.TextWidth(shown));
+  EXPECT_GT(canvas_.TextWidth(endless + "b"), canvas_.TextWidth(shown));
+  canvas_.TextOut(2, 2, endless + "b");
+  EXPECT_EQ(canvas_.PenPos().X, 2 + canvas_.TextWidth(shown + "b"));
+}

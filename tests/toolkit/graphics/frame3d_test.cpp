@@ -1,6 +1,10 @@
 #include "toolkit/graphics/frame3d.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "canvas_fixture.h"
+#include "toolkit/core/rounding.h"
 
 namespace {
 
@@ -80,3 +84,42 @@ TEST_F(CanvasTest, Frame3DDropsAGeometricPenAndTakesAbsurdWidths) {
 }
 
 }  // namespace
+
+// A frame far wider than the surface draws only the rings that cross it:
+// the work is bounded by what can show, and the rectangle still shrinks by
+// the whole width.
+TEST_F(CanvasTest, Frame3DOfHugeWidthDrawsOnlyTheRingsThatShow) {
+  constexpr std::int32_t kHuge = 2'147'483'647;
+  const TRect cases[] = {
+      Rect(-1'000'000'000, -1'000'000'000, 1'000'000'010, 1'000'000'030),  // its middle on the surface
+      Rect(-30, -20, kHuge, kHuge),                                          // its top-left corner
+      Rect(5, 7, 25, 21),                                                    // all of it
+  };
+  for (const TRect& rect : cases) {
+    canvas_.Brush()->SetColor(clWhite);
+    canvas_.FillRect(Rect(0, 0, kSize, kSize));
+    int strokes = 0;
+    // The old loop walked every ring; stop it long before that.
+    canvas_.OnChange = TNotifyEvent([&](TObject*) {
+      if (++strokes > 10'000) throw std::runtime_error("too many strokes");
+    });
+    TRect r = rect;
+    ASSERT_NO_THROW(Frame3D(&canvas_, r, kTop, kBottom, kHuge));
+    canvas_.OnChange = {};
+    EXPECT_LE(strokes, 2 * 4 * kSize);
+    const auto shrink = [](std::int64_t v) { return SaturateInt32(v); };
+    EXPECT_EQ(r, Rect(shrink(std::int64_t{rect.Left} + kHuge), shrink(std::int64_t{rect.Top} + kHuge),
+                      shrink(std::int64_t{rect.Right} - kHuge), shrink(std::int64_t{rect.Bottom} - kHuge)));
+    // Ring i: left column and top row in the top colour, right column and
+    // bottom row in the bottom colour, up to the rings' meeting in the middle.
+    for (std::int64_t y = 0; y < kSize; ++y) {
+      for (std::int64_t x = 0; x < kSize; ++x) {
+        const std::int64_t right = std::int64_t{rect.Right} - 1, bottom = std::int64_t{rect.Bottom} - 1;
+        const std::int64_t ring = std::min({x - rect.Left, y - rect.Top, right - x, bottom - y});
+        TColor expected = clWhite;
+        if (ring >= 0) expected = x == right - ring || y == bottom - ring ? kBottom : kTop;
+        ASSERT_EQ(At(static_cast<int>(x), static_cast<int>(y)), expected) << "pixel " << x << ", " << y;
+      }
+    }
+  }
+}
