@@ -259,7 +259,7 @@ TEST_F(ComboBoxTest, ChosenByMouse) {
   EXPECT_EQ(combo->Text(), "True");
 }
 
-TEST_F(ComboBoxTest, TypingInADropDownChangesTheTextOnly) {
+TEST_F(ComboBoxTest, TypingInADropDownChangesTheTextOnlyAndADoubleClickIsReported) {
   combo->SetStyle(csDropDown);
   combo->SetText("clRed");
   EXPECT_EQ(changes, 0);
@@ -279,6 +279,10 @@ TEST_F(ComboBoxTest, TypingInADropDownChangesTheTextOnly) {
   other->SetFocus();
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(combo->Items()->Count(), 2);  // typing never adds an item
+  int doubles = 0;
+  combo->OnDblClick = TNotifyEvent([&](TObject*) { ++doubles; });
+  QTest::mouseDClick(edit, Qt::LeftButton);
+  EXPECT_EQ(doubles, 1);
 }
 
 TEST_F(StdInputTest, MemoShowsItsLinesAndFollowsTheEnd) {
