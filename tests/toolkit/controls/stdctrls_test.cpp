@@ -251,14 +251,15 @@ TEST_F(ComboBoxTest, ChosenByMouse) {
   const QRect item = view->visualRect(view->model()->index(1, 0));
   QTest::mouseMove(view->viewport(), item.center());
   // The list ignores a release that comes right after it opened (the end
-  // of the click that opened it), as a person's click comes later.
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center(), QApplication::doubleClickInterval() + 50);
+  // of the click that opened it); a person's click on an entry comes later.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !clicks.empty(); }));
   EXPECT_EQ(clicks, std::vector<int>{1});
   EXPECT_EQ(combo->Text(), "True");
 }
 
-TEST_F(ComboBoxTest, TypingInADropDownChangesTheTextOnly) {
+TEST_F(ComboBoxTest, TypingInADropDownChangesTheTextOnlyAndADoubleClickIsReported) {
   combo->SetStyle(csDropDown);
   combo->SetText("clRed");
   EXPECT_EQ(changes, 0);
@@ -278,6 +279,10 @@ TEST_F(ComboBoxTest, TypingInADropDownChangesTheTextOnly) {
   other->SetFocus();
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(combo->Items()->Count(), 2);  // typing never adds an item
+  int doubles = 0;
+  combo->OnDblClick = TNotifyEvent([&](TObject*) { ++doubles; });
+  QTest::mouseDClick(edit, Qt::LeftButton);
+  EXPECT_EQ(doubles, 1);
 }
 
 TEST_F(StdInputTest, MemoShowsItsLinesAndFollowsTheEnd) {
