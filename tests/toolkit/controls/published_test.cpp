@@ -182,6 +182,7 @@ TEST_F(ControlsPublishedTest, WritesOnlyWhatDiffers) {
             "    Height = 41\n"
             "    Caption = 'Panel1'\n"
             "    ParentColor = False\n"
+            "    TabOrder = 0\n"
             "    object Shape2: TShape\n"
             "      Left = 1\n"
             "      Top = 2\n"
