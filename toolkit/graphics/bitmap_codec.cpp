@@ -3,7 +3,9 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <array>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -75,14 +77,20 @@ class TReaderMessages {
   TReaderMessages(const TReaderMessages&) = delete;
   TReaderMessages& operator=(const TReaderMessages&) = delete;
 
-  // The first line said, the one that names the cause; stderr is its own
-  // again afterwards.
+  // The first error said (or else the first line), the one that names the
+  // cause; stderr is its own again afterwards.
   std::string First() {
     Restore();
     if (first_.empty() && capture_) {
+      // An error names the cause better than the warnings before it.
       std::rewind(capture_);
       char line[256];
-      if (std::fgets(line, sizeof line, capture_)) first_ = line;
+      while (std::fgets(line, sizeof line, capture_))
+        if (first_.empty() || std::strstr(line, "error")) {
+          const bool error = std::strstr(line, "error") != nullptr;
+          first_ = line;
+          if (error) break;
+        }
     }
     while (!first_.empty() && (first_.back() == '\n' || first_.back() == '\r')) first_.pop_back();
     return first_;
@@ -124,6 +132,24 @@ QImage ReadFilled(QImageReader& reader, QSize size) {
   }
   if (!reader.read(&image)) return {};
   return image;
+}
+
+// The chunk that claims more bytes than the PNG data holds, if any. libpng
+// allocates (and clears) a chunk's declared length before it finds the data
+// short, so a 1 KB picture claiming a 900 MB text chunk would cost 900 MB;
+// such data is refused before it reaches the reader.
+std::string OverlongPngChunk(std::span<const std::uint8_t> data) {
+  static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (data.size() < 8 || !std::equal(kSignature, kSignature + 8, data.begin())) return {};
+  std::size_t at = 8;
+  while (data.size() - at >= 8) {
+    const std::uint64_t length = (std::uint64_t{data[at]} << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3];
+    const std::string type(data.begin() + static_cast<std::ptrdiff_t>(at + 4), data.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    if (length + 12 > data.size() - at) return type;
+    if (type == "IEND") break;
+    at += static_cast<std::size_t>(length) + 12;
+  }
+  return {};
 }
 
 }  // namespace
@@ -170,6 +196,8 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
   // What we write for an empty bitmap: a header of zero size, which image
   // readers refuse.
   if (bmp && ReadLE(data, 14, 4) >= 40 && (ReadLE(data, 18, 4) == 0 || ReadLE(data, 22, 4) == 0)) return {};
+  if (const std::string chunk = OverlongPngChunk(data); !chunk.empty())
+    throw EInvalidGraphic("Bitmap image is not valid (PNG chunk " + chunk + " runs past the end of the data)");
   QImage loaded;
   std::string said;
   TPixelReservation reading, converted;

@@ -359,3 +359,26 @@ TEST(Picture, FilesByExtension) {
 }
 
 }  // namespace
+
+namespace {
+
+// A PNG chunk that claims more bytes than the data holds is refused before
+// the reader allocates what it claims (libpng would clear 900 MB for this
+// one before finding the data short).
+TEST(Bitmap, APngChunkLongerThanTheDataIsRefusedUpFront) {
+  TBitmap source;
+  source.SetSize(3, 2);
+  std::vector<std::uint8_t> png = source.SaveToPngBytes();
+  const std::vector<std::uint8_t> text{0x36, 0xFF, 0x00, 0x00, 't', 'E', 'X', 't', 'k', 'e', 'y', 0};
+  png.insert(png.begin() + 33, text.begin(), text.end());  // after the header chunk
+  TBitmap bitmap;
+  try {
+    bitmap.LoadFromBytes(png);
+    ADD_FAILURE() << "no refusal";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_EQ(e.Message(), "Bitmap image is not valid (PNG chunk tEXt runs past the end of the data)");
+  }
+  EXPECT_TRUE(bitmap.Empty());
+}
+
+}  // namespace
