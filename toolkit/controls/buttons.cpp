@@ -94,7 +94,8 @@ void TCheckBox::SetState(TCheckBoxState value) {
   if (value == state_) return;
   state_ = value;
   UpdateWidget();
-  Click();
+  // A form being read clicks nothing: its handlers are not ready.
+  if (!ComponentState().Contains(csLoading)) Click();
 }
 
 void TCheckBox::WndProc(TMessage& Message) {

@@ -111,11 +111,24 @@ void TRadioGroup::ItemsChanged() {
 }
 
 void TRadioGroup::SetItemIndex(int value) {
+  // A form file may name the index before the items: it waits for Loaded,
+  // and a form being read clicks nothing (its handlers are not ready).
+  if (ComponentState().Contains(csLoading)) {
+    readItemIndex_ = value;
+    return;
+  }
   if (value < 0 || value >= items_->Count()) value = -1;
   if (value == itemIndex_) return;
   itemIndex_ = value;
   UpdateWidget();
   Click();
+}
+
+void TRadioGroup::Loaded() {
+  TWidgetControl::Loaded();
+  if (readItemIndex_ >= 0 && readItemIndex_ < items_->Count()) itemIndex_ = readItemIndex_;
+  readItemIndex_ = -1;
+  UpdateWidget();
 }
 
 void TRadioGroup::SetColumns(int value) {

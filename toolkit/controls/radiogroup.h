@@ -12,13 +12,14 @@ class TRadioGroup : public TWidgetControl {
   ~TRadioGroup() override;
 
   void WndProc(TMessage& Message) override;
+  void Loaded() override;
 
   // Owned; changing it rebuilds the buttons (the chosen index stays when it
   // is still an item, else -1).
   TStringList* Items() const { return items_.get(); }
   void SetItems(TStringList* value) { items_->Assign(value); }
   // -1: none chosen; values outside the items become -1. A change, from the
-  // user or from code, raises OnClick.
+  // user or from code, raises OnClick (not while a form is read).
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int value);
   // 1 to 16.
@@ -37,6 +38,7 @@ class TRadioGroup : public TWidgetControl {
 
   std::unique_ptr<TStringList> items_;
   int itemIndex_ = -1;
+  int readItemIndex_ = -1;  // as read from a form file, put in place by Loaded
   int columns_ = 1;
 };
 

@@ -160,6 +160,27 @@ TEST(StdPublishedTest, FormWithOneOfEachControlRoundTrips) {
   EXPECT_EQ(copy->changes, std::vector<TObject*>{copy->spnDecimals});
 }
 
+// Hand-written files put properties in any order, events first included.
+TEST(StdPublishedTest, ReadingClicksNothingAndTakesTheIndexBeforeTheItems) {
+  const auto form = Read(
+      "object F: TStdForm\n"
+      "  object grp: TRadioGroup\n"
+      "    OnClick = Clicked\n"
+      "    ItemIndex = 1\n"
+      "    Items = ('a' 'b')\n"
+      "  end\n"
+      "  object chk: TCheckBox\n"
+      "    OnClick = Clicked\n"
+      "    Checked = True\n"
+      "  end\n"
+      "end\n");
+  EXPECT_EQ(Find<TRadioGroup>(*form, "grp")->ItemIndex(), 1);
+  EXPECT_TRUE(Find<TCheckBox>(*form, "chk")->Checked());
+  EXPECT_TRUE(form->clicks.empty());
+  Find<TRadioGroup>(*form, "grp")->SetItemIndex(0);
+  EXPECT_EQ(form->clicks.size(), 1u);
+}
+
 TEST(StdPublishedTest, ANewControlWritesOnlyItsBoundsNameAndPlace) {
   Application->Initialize();
   TStdForm form(nullptr);
