@@ -96,7 +96,7 @@ struct TListViewWidget {
       const QRect r = option.rect;
       if (r.isEmpty()) return;
       QImage cell(r.size(), kDCFormat);
-      cell.fill(QtColorOf(list_->Color()));
+      cell.fill(ToQColor(list_->Color()));
       TDeviceContext dc(&cell);
       dc.SetOrigin({r.left(), r.top()});
       TCustomDrawState state;
@@ -209,7 +209,7 @@ struct TListViewWidget {
     const QFontMetrics metrics(font);
     view->verticalHeader()->setDefaultSectionSize(metrics.ascent() + metrics.descent() + 2 * kRowPadding);
     QPalette palette = view->palette();
-    palette.setColor(QPalette::Base, QtColorOf(list->Color()));
+    palette.setColor(QPalette::Base, ToQColor(list->Color()));
     view->setPalette(palette);
     view->viewport()->update();
   }

@@ -4,17 +4,11 @@
 // window, over its whole client area. The window stays the toolkit's: it
 // follows the control's bounds, visibility and enabled state as for any
 // other control, and the Qt widget inside follows the window.
-#include <QColor>
 #include <QEvent>
 #include <QWidget>
 
 #include "toolkit/controls/controls.h"
-
-// The Qt colour of a toolkit colour, system colours resolved.
-inline QColor QtColorOf(TColor color) {
-  const std::uint32_t rgb = ColorToRGB(color);
-  return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
+#include "toolkit/graphics/color_qt.h"
 
 // A Qt widget that knows whether it is inside one of its own events, so that
 // a handler which destroys the control's window does not delete the widget

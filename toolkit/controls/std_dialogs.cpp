@@ -59,7 +59,7 @@ struct TDialogWindow : TModalWindow {
 
 struct TColorWindow final : TDialogWindow<QColorDialog> {
   using TDialogWindow::TDialogWindow;
-  void ChooseColor(TColor color) override { dialog.setCurrentColor(QtColorOf(color)); }
+  void ChooseColor(TColor color) override { dialog.setCurrentColor(ToQColor(color)); }
 };
 
 struct TFontWindow final : TDialogWindow<QFontDialog> {
@@ -85,7 +85,7 @@ bool TColorDialog::Execute() {
   // that the modal seam can answer.
   QColorDialog dialog(WindowFor(Owner()));
   dialog.setOptions(QColorDialog::DontUseNativeDialog);
-  dialog.setCurrentColor(QtColorOf(color_));
+  dialog.setCurrentColor(ToQColor(color_));
   TColorWindow window(dialog, this, mkColorDialog);
   TModalOffer offer(window);
   if (dialog.exec() != QDialog::Accepted) return false;

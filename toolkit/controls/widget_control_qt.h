@@ -1,14 +1,13 @@
 #pragma once
 // Inside the toolkit only: what the standard controls share about their Qt
 // widgets.
-#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <string>
 
 #include "toolkit/controls/widget_control.h"
-#include "toolkit/core/colors.h"
+#include "toolkit/graphics/color_qt.h"
 
 struct TWidgetHolder {
   // Qt owns the widget (the host window is its parent); this only watches it.
@@ -17,12 +16,6 @@ struct TWidgetHolder {
 
 inline QString ToQString(const std::string& s) { return QString::fromStdString(s); }
 inline std::string FromQString(const QString& s) { return s.toStdString(); }
-
-inline QColor ToQColor(TColor color) {
-  const std::uint32_t rgb = ColorToRGB(color);
-  return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
 
 // The control whose window host is, null once the control has let go of it.
 TWinControl* ControlOfHost(QWidget* host);
