@@ -5,7 +5,8 @@
 
 #include <QImage>
 #include <QPainter>
-#include <chrono>
+
+#include "side_by_side.h"
 
 #include "toolkit/controls/controls.h"
 #include "toolkit/controls/controls_qt.h"
@@ -43,30 +44,12 @@ void BM_DoubleBufferedPaintAgainstImageCopy(benchmark::State& state) {
   source.fill(Qt::darkCyan);
   const QRect all(0, 0, kSize, kSize);
 
-  using Clock = std::chrono::steady_clock;
-  Clock::duration paint{}, copy{};
-  constexpr int kRounds = 20;
-  for (auto _ : state) {
-    // Alternating rounds, so that both see the same machine state.
-    auto t0 = Clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-      QPainter painter(&screen);
-      TWinControlAccess::PaintWindowOnto(&control, painter, all);
-    }
-    auto t1 = Clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-      QPainter painter(&screen);
-      painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.drawImage(0, 0, source);
-    }
-    auto t2 = Clock::now();
-    paint += t1 - t0;
-    copy += t2 - t1;
-    benchmark::DoNotOptimize(screen.constBits());
-  }
-  const double n = static_cast<double>(state.iterations()) * kRounds;
-  const double paintUs = std::chrono::duration<double, std::micro>(paint).count() / n;
-  const double copyUs = std::chrono::duration<double, std::micro>(copy).count() / n;
+  const auto us = AlternatingRounds<2>(state, 20, {[&] {
+                                        QPainter painter(&screen);
+                                        TWinControlAccess::PaintWindowOnto(&control, painter, all);
+                                      },
+                                      [&] { DrawImageOnto(screen, source); }});
+  const double paintUs = us[0], copyUs = us[1];
   state.counters["paint_us"] = paintUs;
   state.counters["copy_us"] = copyUs;
   state.counters["ratio"] = paintUs / copyUs;  // the budget is 3

@@ -8,12 +8,11 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
-#include <chrono>
 #include <memory>
 
 #include "demo/uMain.h"
 #include "drawing/DynamicGDIPlusOBJ.h"
+#include "side_by_side.h"
 
 namespace {
 
@@ -38,36 +37,19 @@ void BM_SweepStep(benchmark::State& state) {
   QImage source(size, size, QImage::Format_ARGB32_Premultiplied);
   source.fill(Qt::darkCyan);
 
-  using Clock = std::chrono::steady_clock;
-  Clock::duration step{}, copy{};
   long double rates = 0;
   long paints = 0;
-  constexpr int kRounds = 20;
-  for (auto _ : state) {
-    auto t0 = Clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-      form->tmrPosition->OnTimer(form->tmrPosition);
-      QApplication::processEvents();
-      const long double seconds = form->OrbimeterMain()->PaintTime();
-      if (seconds > 0) {
-        rates += 1 / seconds;
-        ++paints;
-      }
-    }
-    auto t1 = Clock::now();
-    for (int i = 0; i < kRounds; ++i) {
-      QPainter painter(&screen);
-      painter.setCompositionMode(QPainter::CompositionMode_Source);
-      painter.drawImage(0, 0, source);
-    }
-    auto t2 = Clock::now();
-    step += t1 - t0;
-    copy += t2 - t1;
-    benchmark::DoNotOptimize(screen.constBits());
-  }
-  const double n = static_cast<double>(state.iterations()) * kRounds;
-  const double stepUs = std::chrono::duration<double, std::micro>(step).count() / n;
-  const double copyUs = std::chrono::duration<double, std::micro>(copy).count() / n;
+  const auto us = AlternatingRounds<2>(state, 20, {[&] {
+                                        form->tmrPosition->OnTimer(form->tmrPosition);
+                                        QApplication::processEvents();
+                                        const long double seconds = form->OrbimeterMain()->PaintTime();
+                                        if (seconds > 0) {
+                                          rates += 1 / seconds;
+                                          ++paints;
+                                        }
+                                      },
+                                      [&] { DrawImageOnto(screen, source); }});
+  const double stepUs = us[0], copyUs = us[1];
   state.counters["step_us"] = stepUs;
   state.counters["copy_us"] = copyUs;
   state.counters["ratio"] = stepUs / copyUs;
