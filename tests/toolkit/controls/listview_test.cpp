@@ -42,17 +42,17 @@ class ListViewTest : public ::testing::Test {
     list = form->Create<TListView>();
     list->SetParent(form.get());
     list->SetBounds(8, 8, 297, 125);
-    struct TColumnSpec {
+    struct TColumnDef {
       const char* caption;
       std::int32_t width;
       TAlignment alignment;
     };
-    for (const TColumnSpec& spec : {TColumnSpec{"Index", 50, taLeftJustify}, TColumnSpec{"Position", 80, taRightJustify},
-                                    TColumnSpec{"Visible", 80, taCenter}, TColumnSpec{"Color", 80, taCenter}}) {
+    for (const TColumnDef& def : {TColumnDef{"Index", 50, taLeftJustify}, TColumnDef{"Position", 80, taRightJustify},
+                                    TColumnDef{"Visible", 80, taCenter}, TColumnDef{"Color", 80, taCenter}}) {
       TListColumn* column = list->Columns()->Add();
-      column->SetCaption(spec.caption);
-      column->SetWidth(spec.width);
-      column->SetAlignment(spec.alignment);
+      column->SetCaption(def.caption);
+      column->SetWidth(def.width);
+      column->SetAlignment(def.alignment);
     }
     list->SetViewStyle(vsReport);
     list->SetGridLines(true);
