@@ -42,9 +42,10 @@ class ZonesTest : public DemoTest {
     return shot.pixelColor(cell.left() + 3, cell.top() + 3);
   }
 
-  // Answers the zone editor with Fill, then OK; any other window with Other.
+  // Clicks Button, then answers the zone editor it opens with Fill and OK
+  // (or Cancel), and any other window with Other.
   using TEditorAction = std::function<void(TfrmZoneEditor&)>;
-  void WithEditor(const TEditorAction& fill, TModalResult result = mrOk,
+  void WithEditor(TButton* button, const TEditorAction& fill, TModalResult result = mrOk,
                   const std::function<void(TModalWindow&)>& other = {}) {
     TModalAnswerer answer([&](TModalWindow& window) {
       auto* editor = dynamic_cast<TfrmZoneEditor*>(window.Component());
@@ -55,10 +56,8 @@ class ZonesTest : public DemoTest {
       fill(*editor);
       Click(Inside<QAbstractButton>(result == mrOk ? editor->btnOK : editor->btnCancel));
     });
-    ASSERT_NO_FATAL_FAILURE(action());
+    Click(Inside<QAbstractButton>(button));
   }
-
-  std::function<void()> action;
 };
 
 TEST_F(ZonesTest, StartsWithFiveRowsAndColourCellsInTheirColours) {
@@ -84,8 +83,7 @@ TEST_F(ZonesTest, AddOpensTheEditorOnTheGaugeColourAndInsertsInOrder) {
   std::string position, visible, colour;
   TColor swatch = clNone;
   bool percent = false;
-  action = [&] { Click(Inside<QAbstractButton>(form->btnAdd)); };
-  WithEditor([&](TfrmZoneEditor& e) {
+  WithEditor(form->btnAdd, [&](TfrmZoneEditor& e) {
     position = e.edtPosition->Text();
     visible = e.cbxVisible->Text();
     colour = e.cbxColor->Text();
@@ -106,8 +104,7 @@ TEST_F(ZonesTest, AddOpensTheEditorOnTheGaugeColourAndInsertsInOrder) {
 
 TEST_F(ZonesTest, EditMovesTheZoneAndKeepsTheOthersVisible) {
   ClickRow(0);
-  action = [&] { Click(Inside<QAbstractButton>(form->btnEdit)); };
-  WithEditor([&](TfrmZoneEditor& e) {
+  WithEditor(form->btnEdit, [&](TfrmZoneEditor& e) {
     TypeOver(e.edtPosition, "70");
     e.cbxVisible->SetItemIndex(0);
   });
@@ -118,14 +115,12 @@ TEST_F(ZonesTest, EditMovesTheZoneAndKeepsTheOthersVisible) {
 TEST_F(ZonesTest, ColourTextsReadInAnyFormAndShowByName) {
   for (const char* typed : {"clred", "CLRED", "255", "$0000FF"}) {
     ClickRow(0);
-    action = [&] { Click(Inside<QAbstractButton>(form->btnEdit)); };
-    WithEditor([&](TfrmZoneEditor& e) { TypeOver(e.cbxColor, typed); });
+    WithEditor(form->btnEdit, [&](TfrmZoneEditor& e) { TypeOver(e.cbxColor, typed); });
     EXPECT_EQ(Row(0)[3], "clRed") << typed;
   }
   // A colour without a name, chosen in the colour dialog from the swatch.
   ClickRow(1);
-  action = [&] { Click(Inside<QAbstractButton>(form->btnEdit)); };
-  WithEditor(
+  WithEditor(form->btnEdit,
       [&](TfrmZoneEditor& e) {
         Click(WidgetOf(e.pnlColor));
         EXPECT_EQ(e.cbxColor->Text(), "$00FF8080");
@@ -141,8 +136,7 @@ TEST_F(ZonesTest, ColourTextsReadInAnyFormAndShowByName) {
 
 TEST_F(ZonesTest, CancelChangesNothingEvenAfterAColourWasChosen) {
   ClickRow(0);
-  action = [&] { Click(Inside<QAbstractButton>(form->btnEdit)); };
-  WithEditor(
+  WithEditor(form->btnEdit,
       [&](TfrmZoneEditor& e) {
         Click(WidgetOf(e.pnlColor));
         TypeOver(e.edtPosition, "33");
@@ -180,8 +174,7 @@ TEST_F(ZonesTest, RemovingZonesReevaluatesTheNeedle) {
 TEST_F(ZonesTest, ABadPositionEndsTheAddFlowWithTheErrorBox) {
   std::string error;
   std::uint32_t flags = 0;
-  action = [&] { Click(Inside<QAbstractButton>(form->btnAdd)); };
-  WithEditor([&](TfrmZoneEditor& e) { TypeOver(e.edtPosition, "abc"); }, mrOk,
+  WithEditor(form->btnAdd, [&](TfrmZoneEditor& e) { TypeOver(e.edtPosition, "abc"); }, mrOk,
              [&](TModalWindow& box) {
                error = box.Text();
                flags = box.Flags();
