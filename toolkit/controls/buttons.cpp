@@ -66,6 +66,7 @@ TCheckBox::~TCheckBox() = default;
 
 QWidget* TCheckBox::CreateWidget(QWidget* Host) {
   auto* box = new QCheckBox(Host);
+  box->setStyle(IndicatorLabelStyle());
   // The control decides the next state; Qt only reports the click.
   QObject::connect(box, &QCheckBox::clicked, [this] { DispatchEvent(this, [this] { UserToggled(); }); });
   return box;

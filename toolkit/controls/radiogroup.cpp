@@ -69,6 +69,7 @@ void TRadioGroup::UpdateWidget() {
     }
     for (int i = 0; i < items_->Count(); ++i) {
       auto* b = new QRadioButton(ToQString(items_->Strings(i)), box);
+      b->setStyle(IndicatorLabelStyle());
       group->addButton(b, i);
       b->show();
     }

@@ -2,12 +2,37 @@
 // with the window, its place, font, colours and focus.
 #include "toolkit/controls/widget_control.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
 
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/widget_control_qt.h"
 #include "toolkit/graphics/font_qt.h"
+
+namespace {
+
+class TIndicatorLabelStyle final : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) return 4;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+}  // namespace
+
+QStyle* IndicatorLabelStyle() {
+  // One for the application, gone with it.
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new TIndicatorLabelStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
 
 TWidgetControl::TWidgetControl(TComponent* AOwner)
     : TWinControl(AOwner), holder_(std::make_unique<TWidgetHolder>()) {

@@ -17,5 +17,11 @@ struct TWidgetHolder {
 inline QString ToQString(const std::string& s) { return QString::fromStdString(s); }
 inline std::string FromQString(const QString& s) { return s.toStdString(); }
 
+// The application's style with the label of a check box or radio button 4
+// pixels from its mark, as classic layouts are measured; the application's
+// own style puts it further and clips short captions in their stored widths.
+class QStyle;
+QStyle* IndicatorLabelStyle();
+
 // The control whose window host is, null once the control has let go of it.
 TWinControl* ControlOfHost(QWidget* host);

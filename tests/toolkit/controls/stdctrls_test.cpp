@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QSlider>
 #include <functional>
@@ -182,6 +183,21 @@ TEST_F(StdInputTest, CheckBoxRaisesOnClickOnceForEachChangeFromCodeOrUser) {
   QTest::mouseClick(qbox, Qt::LeftButton, {}, QPoint(6, qbox->height() / 2));
   EXPECT_TRUE(box->Checked());
   EXPECT_EQ(clicks, 3);
+}
+
+// Stored layouts give a check box just the width of its mark, a small gap and
+// its caption; the label must not be clipped there.
+TEST_F(StdInputTest, AShortCaptionFitsItsClassicWidth) {
+  auto* box = Add<TCheckBox>(8, 8);
+  box->SetBounds(8, 8, 41, 17);
+  box->SetCaption("Auto");
+  ShowForm();
+  QCheckBox* qbox = Native<QCheckBox>(box);
+  QStyleOptionButton option;
+  option.initFrom(qbox);
+  option.text = qbox->text();
+  const QRect label = qbox->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, qbox);
+  EXPECT_LE(label.left() + qbox->fontMetrics().horizontalAdvance("Auto"), 41);
 }
 
 TEST_F(StdInputTest, RadioGroupRaisesOnClickWhenTheChosenItemChanges) {
