@@ -11,7 +11,6 @@
 #
 # Headers the layers keep to themselves are not installed, so a program
 # cannot come to depend on them by accident.
-include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(orbimeter_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Orbimeter)
