@@ -19,13 +19,9 @@ set(orbimeter_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Orbimeter)
 set(orbimeter_libraries orbimeter_widget orbimeter_gauge orbimeter_drawing orbimeter_toolkit_controls
     orbimeter_toolkit_forms orbimeter_toolkit_graphics orbimeter_toolkit_core)
 
-if(TARGET orbimeter_widget)
-  install(TARGETS orbimeter_widget EXPORT OrbimeterTargets
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-else()  # TEMPORARY until the widget layer is merged
-  list(REMOVE_ITEM orbimeter_libraries orbimeter_widget)
-endif()
+install(TARGETS orbimeter_widget EXPORT OrbimeterTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS orbimeter_gauge orbimeter_drawing orbimeter_toolkit orbimeter_toolkit_controls
                 orbimeter_toolkit_forms orbimeter_toolkit_graphics orbimeter_toolkit_core
   EXPORT OrbimeterTargets
