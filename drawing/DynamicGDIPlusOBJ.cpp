@@ -64,6 +64,36 @@ TGdiPlusSession::~TGdiPlusSession() {
   while (GDIPlusLoadCount() > 0) ReleaseGDIPlus();
 }
 
+namespace {
+
+// Constant-initialised, like the loader: usable from any static object.
+constinit std::mutex gOnDemandLock;
+constinit bool gOnDemandStarted = false;
+constinit std::uintptr_t gOnDemandToken = 0;
+
+}  // namespace
+
+bool StartGdiPlusOnDemand() {
+  const std::lock_guard<std::mutex> lock(gOnDemandLock);
+  if (gOnDemandStarted || GDIPlusLoadCount() > 0) return IsGDIPlusLoaded();
+  Startups();
+  gOnDemandStarted = true;
+  if (LoadGDIPlus()) {
+    const GdiplusStartupInput input;
+    GdiplusStartup(&gOnDemandToken, &input, nullptr);
+  }
+  return IsGDIPlusLoaded();
+}
+
+void StopGdiPlusOnDemand() {
+  const std::lock_guard<std::mutex> lock(gOnDemandLock);
+  if (!gOnDemandStarted) return;
+  gOnDemandStarted = false;
+  if (gOnDemandToken != 0) GdiplusShutdown(gOnDemandToken);
+  gOnDemandToken = 0;
+  ReleaseGDIPlus();
+}
+
 // ---- Wrappers ---------------------------------------------------------------
 
 TGPPen::TGPPen(ARGB color, REAL width, GpUnit unit) {

@@ -46,6 +46,16 @@ class TGdiPlusSession {
   std::uintptr_t token_ = 0;
 };
 
+// The service for a program that did not start it itself (a Qt program
+// using the gauge widget): the first call loads and starts it, unless the
+// program has loaded it, or tried to, already; then the program stays in
+// charge and nothing is done. Later calls only answer. Returns whether the
+// service is loaded.
+bool StartGdiPlusOnDemand();
+// Undoes that one start-up and load, and nothing else; the next
+// StartGdiPlusOnDemand may start the service again.
+void StopGdiPlusOnDemand();
+
 // ---- Wrappers ---------------------------------------------------------------
 
 // The status of the last call is kept, as the classic wrappers do; the

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "toolkit/controls/controls.h"
@@ -69,6 +70,7 @@ class THostWidget final : public QWidget {
 
 struct TWinControlPrivate {
   std::unique_ptr<THostWidget> widget;
+  QPointer<QWidget> host;          // a foreign parent widget for a parentless control
   TCreateParams params;           // as the window was created with
   QImage buffer;                  // the off-screen image, kept while the size holds
   TPixelReservation bufferPixels;  // its share of the pixel budget
@@ -88,6 +90,11 @@ struct TWinControlAccess {
   static std::int32_t NonClient(const TWinControl* c);
   // The window's parameters, or those it would be made with now.
   static TCreateParams Params(TWinControl* c);
+  // Qt deleted the window (its foreign parent went): the control lets go of
+  // it without deleting it again.
+  static void ForgetWindow(TWinControl* c);
+  // Makes the window anew where it now belongs.
+  static void Rehost(TWinControl* c);
 };
 
 // Draws the frame that the window styles put around the client area inside

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/foreign_host_qt.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/core/exceptions.h"
 
@@ -43,7 +44,9 @@ std::uint32_t ButtonMessage(Qt::MouseButton button, int kind) {
   }
 }
 
-Qt::CursorShape CursorShape(TCursor cursor) {
+}  // namespace
+
+Qt::CursorShape CursorShapeOf(TCursor cursor) {
   switch (cursor) {
     case crNone: return Qt::BlankCursor;
     case crCross: return Qt::CrossCursor;
@@ -61,8 +64,6 @@ Qt::CursorShape CursorShape(TCursor cursor) {
   }
 }
 
-}  // namespace
-
 THostWidget::THostWidget(TWinControl* control, QWidget* parent) : QWidget(parent), control_(control) {
   // The control paints every pixel of its window.
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -70,7 +71,11 @@ THostWidget::THostWidget(TWinControl* control, QWidget* parent) : QWidget(parent
   setMouseTracking(true);
 }
 
-THostWidget::~THostWidget() = default;
+// The control deletes its window after Detach; a window that still has its
+// control is being deleted by Qt, with a foreign parent widget.
+THostWidget::~THostWidget() {
+  if (control_) TWinControlAccess::ForgetWindow(control_);
+}
 
 void THostWidget::Detach() {
   control_ = nullptr;
@@ -98,6 +103,8 @@ void THostWidget::FollowBounds() {
     x += frame;
     y += frame;
     maxExtent = kMaxChildExtent;
+  } else if (parentWidget()) {
+    maxExtent = kMaxChildExtent;  // inside a foreign widget
   }
   requested_ = QRect(ClampPos(x), ClampPos(y), std::min(control_->Width(), maxExtent),
                      std::min(control_->Height(), maxExtent));
@@ -109,7 +116,7 @@ void THostWidget::FollowBounds() {
 }
 
 void THostWidget::FollowCursor() {
-  if (control_) setCursor(CursorShape(control_->Cursor()));
+  if (control_) setCursor(CursorShapeOf(control_->Cursor()));
 }
 
 void THostWidget::paintEvent(QPaintEvent* e) {

@@ -277,7 +277,7 @@ void TWinControl::CreateWnd() {
   SetControlState(ControlState() + TControlState{csCreating});
   CreateParams(impl_->params);
   if (impl_->params.WinClassName.empty()) impl_->params.WinClassName = ClassName();
-  QWidget* parentWidget = Parent() ? Parent()->impl_->widget.get() : nullptr;
+  QWidget* parentWidget = Parent() ? Parent()->impl_->widget.get() : impl_->host.data();
   impl_->widget = std::make_unique<THostWidget>(this, parentWidget);
   THostWidget* w = impl_->widget.get();
   // Without the redraw class styles a resize repaints only what it uncovers.
