@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QSizePolicy>
 #include <QToolTip>
+#include <cmath>
 
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
@@ -95,16 +96,28 @@ void OrbimeterWidget::setValue(double value) {
   if (this->value() != old) emit valueChanged(this->value());
 }
 
+// A limit that crosses the other takes it along before it is stored, where
+// the scale itself would stop it short: a form sets the minimum first, and
+// a range above the default maximum must still arrive whole.
 void OrbimeterWidget::setMinimum(double minimum) {
-  const double old = this->minimum();
-  gauge_->Scale()->SetMin(minimum);
-  if (this->minimum() != old) emit minimumChanged(this->minimum());
+  const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
+  TScale* scale = gauge_->Scale();
+  if (std::isfinite(minimum) && scale->Max() - minimum < kMinScaleGap) scale->SetMax(minimum + kMinScaleGap);
+  scale->SetMin(minimum);
+  announceRange(oldMinimum, oldMaximum);
 }
 
 void OrbimeterWidget::setMaximum(double maximum) {
-  const double old = this->maximum();
-  gauge_->Scale()->SetMax(maximum);
-  if (this->maximum() != old) emit maximumChanged(this->maximum());
+  const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
+  TScale* scale = gauge_->Scale();
+  if (std::isfinite(maximum) && maximum - scale->Min() < kMinScaleGap) scale->SetMin(maximum - kMinScaleGap);
+  scale->SetMax(maximum);
+  announceRange(oldMinimum, oldMaximum);
+}
+
+void OrbimeterWidget::announceRange(double oldMinimum, double oldMaximum) {
+  if (minimum() != oldMinimum) emit minimumChanged(minimum());
+  if (maximum() != oldMaximum) emit maximumChanged(maximum());
 }
 
 void OrbimeterWidget::setCaption(const QString& caption) {
