@@ -11,6 +11,7 @@
 
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
+#include "orbimeter_accessible.h"
 #include "toolkit/controls/foreign_host_qt.h"
 
 namespace {
@@ -74,6 +75,7 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
   // The gauge's window is made now, inside this widget: never a window of
   // its own.
   HostWindowIn(gauge_.get(), this);
+  attachOrbimeterAccessibility(*this);
 }
 
 // The gauge and its window go first, while this is still a whole widget.
