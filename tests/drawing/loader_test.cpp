@@ -17,6 +17,7 @@ class LoaderTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(GDIPlusLoadCount(), 0); }
   void TearDown() override {
+    StopGdiPlusOnDemand();
     while (GDIPlusLoadCount() > 0) ReleaseGDIPlus();
   }
 };
@@ -183,6 +184,28 @@ TEST_F(LoaderTest, SessionStartsAndEndsTheServiceForAProgram) {
   EXPECT_EQ(GdiplusStartupCount(), 0);
   EXPECT_EQ(GDIPlusLoadCount(), 0);
   EXPECT_FALSE(IsGDIPlusLoaded());
+}
+
+TEST_F(LoaderTest, OnDemandStartsOnlyWhatNobodyStartedAndStopsOnlyThat) {
+  EXPECT_TRUE(StartGdiPlusOnDemand());
+  EXPECT_TRUE(StartGdiPlusOnDemand());  // later calls only answer
+  EXPECT_EQ(GDIPlusLoadCount(), 1);
+  EXPECT_EQ(GdiplusStartupCount(), 1);
+  StopGdiPlusOnDemand();
+  StopGdiPlusOnDemand();
+  EXPECT_EQ(GDIPlusLoadCount(), 0);
+  EXPECT_EQ(GdiplusStartupCount(), 0);
+  // A program that loaded the service, or tried to, stays in charge.
+  for (const char* library : {kGDIPlusLibraryName, "liborbimeter-no-such-library.so.0"}) {
+    SCOPED_TRACE(library);
+    const bool loaded = LoadGDIPlus(library);
+    EXPECT_EQ(StartGdiPlusOnDemand(), loaded);
+    EXPECT_EQ(GDIPlusLoadCount(), 1);
+    EXPECT_EQ(GdiplusStartupCount(), 0);
+    StopGdiPlusOnDemand();
+    EXPECT_EQ(GDIPlusLoadCount(), 1);
+    ReleaseGDIPlus();
+  }
 }
 
 TEST_F(LoaderTest, StartupKnowsVersionOneOnlyAndNeedsTheLibrary) {
