@@ -70,7 +70,7 @@ class THostWidget final : public QWidget {
 
 struct TWinControlPrivate {
   std::unique_ptr<THostWidget> widget;
-  QPointer<QWidget> host;          // a foreign parent widget for a parentless control
+  QPointer<QWidget> host;         // a foreign parent widget for a parentless control
   TCreateParams params;           // as the window was created with
   QImage buffer;                  // the off-screen image, kept while the size holds
   TPixelReservation bufferPixels;  // its share of the pixel budget

@@ -1,6 +1,7 @@
 // The focus: which control holds it, the tab order that Tab follows, the
 // enter and exit events, and access keys pressed with Alt.
 #include <QApplication>
+#include <QPointer>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -51,7 +52,7 @@ TForm* LiveFormOf(TWinControl* c) {
 // and Alt with a key.
 class TFocusTracker final : public QObject {
  public:
-  TFocusTracker() {
+  explicit TFocusTracker(QObject* parent) : QObject(parent) {
     connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
       TWinControl* c = ControlOfWidget(now);
       if (TForm* form = LiveFormOf(c); form && form != c) DispatchEvent(form, [&] { form->FocusMoved(c); });
@@ -84,9 +85,11 @@ class TFocusTracker final : public QObject {
 
 }  // namespace
 
+// A child of Qt's application: it goes with a program's own application,
+// and an application made after that one gets a tracker of its own.
 void EnsureFocusTracking() {
-  static TFocusTracker* const tracker = new TFocusTracker();  // lives as long as Qt's application
-  (void)tracker;
+  static QPointer<TFocusTracker> tracker;
+  if (!tracker) tracker = new TFocusTracker(qApp);
 }
 
 TWinControl* FocusedControl() { return ControlOfWidget(QApplication::focusWidget()); }
