@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLocale>
 
 #include <utility>
 
@@ -34,7 +35,8 @@ class OrbimeterAccessible : public QAccessibleWidget, public QAccessibleValueInt
         if (!gauge()->caption().isEmpty()) return gauge()->caption();
         return gauge()->objectName();
       case QAccessible::Value:
-        return QString::number(gauge()->value());
+        // Read out as written in the user's language, every digit kept.
+        return QLocale().toString(gauge()->value(), 'g', QLocale::FloatingPointShortest);
       default:
         return QAccessibleWidget::text(Kind);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLocale>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,14 @@ TEST_F(AccessibleTest, ADialWithItsValueAndLimits) {
   // A display takes no value from assistive technology.
   value->setCurrentValue(10.0);
   EXPECT_EQ(gauge->value(), 120);
+
+  // Large readings are read out with every digit, not rounded to six.
+  const QLocale before;
+  QLocale::setDefault(QLocale::c());
+  gauge->setMaximum(2e6);
+  gauge->setValue(1234567.25);
+  EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("1234567.25"));
+  QLocale::setDefault(before);
 }
 
 TEST_F(AccessibleTest, NameIsTheCaptionElseTheObjectName) {
