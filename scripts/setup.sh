@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
+  qt6-tools-dev libqt6opengl6-dev
   libcairo2-dev libcairo2
   fonts-liberation fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -7,9 +7,11 @@
 #include <QShowEvent>
 #include <QSizePolicy>
 #include <QToolTip>
+#include <cmath>
 
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
+#include "orbimeter_accessible.h"
 #include "toolkit/controls/foreign_host_qt.h"
 
 namespace {
@@ -73,6 +75,7 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
   // The gauge's window is made now, inside this widget: never a window of
   // its own.
   HostWindowIn(gauge_.get(), this);
+  attachOrbimeterAccessibility(*this);
 }
 
 // The gauge and its window go first, while this is still a whole widget.
@@ -95,16 +98,28 @@ void OrbimeterWidget::setValue(double value) {
   if (this->value() != old) emit valueChanged(this->value());
 }
 
+// A limit that crosses the other takes it along before it is stored, where
+// the scale itself would stop it short: a form sets the minimum first, and
+// a range above the default maximum must still arrive whole.
 void OrbimeterWidget::setMinimum(double minimum) {
-  const double old = this->minimum();
-  gauge_->Scale()->SetMin(minimum);
-  if (this->minimum() != old) emit minimumChanged(this->minimum());
+  const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
+  TScale* scale = gauge_->Scale();
+  if (std::isfinite(minimum) && scale->Max() - minimum < kMinScaleGap) scale->SetMax(minimum + kMinScaleGap);
+  scale->SetMin(minimum);
+  announceRange(oldMinimum, oldMaximum);
 }
 
 void OrbimeterWidget::setMaximum(double maximum) {
-  const double old = this->maximum();
-  gauge_->Scale()->SetMax(maximum);
-  if (this->maximum() != old) emit maximumChanged(this->maximum());
+  const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
+  TScale* scale = gauge_->Scale();
+  if (std::isfinite(maximum) && maximum - scale->Min() < kMinScaleGap) scale->SetMin(maximum - kMinScaleGap);
+  scale->SetMax(maximum);
+  announceRange(oldMinimum, oldMaximum);
+}
+
+void OrbimeterWidget::announceRange(double oldMinimum, double oldMaximum) {
+  if (minimum() != oldMinimum) emit minimumChanged(minimum());
+  if (maximum() != oldMaximum) emit maximumChanged(maximum());
 }
 
 void OrbimeterWidget::setCaption(const QString& caption) {

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PropertyCase{"value", 0.0, 150, 100.0},  // clamped to the maximum
                       PropertyCase{"value", 0.0, -5, 0.0},     // to the minimum: no change
                       PropertyCase{"minimum", 0.0, -50, -50.0},
-                      PropertyCase{"minimum", 0.0, 120, static_cast<double>(100 - kMinScaleGap)},  // short of the maximum
+                      PropertyCase{"minimum", 0.0, 120, 120.0},  // past the maximum, which moves along
                       PropertyCase{"maximum", 100.0, 250.5, 250.5},
                       PropertyCase{"caption", QString(), QString("Pressure · bar"), QString("Pressure · bar")},
                       PropertyCase{"antialiased", false, true, true}));

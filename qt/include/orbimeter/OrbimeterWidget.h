@@ -18,10 +18,12 @@ class TOrbimeter;
 
 class OrbimeterWidget : public QWidget {
   Q_OBJECT
-  // Needle 0's position, clamped into [minimum, maximum] when written.
-  Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
+  // Designer writes a form's properties in this order and uic and QUiLoader
+  // set them in it: the limits come before the value that they clamp.
   Q_PROPERTY(double minimum READ minimum WRITE setMinimum NOTIFY minimumChanged)
   Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
+  // Needle 0's position, clamped into [minimum, maximum] when written.
+  Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
   Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
   // Anti-aliased drawing. The drawing service starts by itself when needed
   // (unless the program started it) and stops when the QApplication goes;
@@ -49,8 +51,9 @@ class OrbimeterWidget : public QWidget {
 
  public slots:
   void setValue(double value);
-  // The scale keeps a small gap: a minimum at or above the maximum stops
-  // just below it, and the other way round. Non-finite values are ignored.
+  // As with Qt's own ranges, a minimum at or above the maximum takes the
+  // maximum along (a small gap above it), and the other way round, so that
+  // any limits arrive whichever is set first. Non-finite values are ignored.
   void setMinimum(double minimum);
   void setMaximum(double maximum);
   void setCaption(const QString& caption);
@@ -77,6 +80,7 @@ class OrbimeterWidget : public QWidget {
  private:
   class Gauge;
   void followSize();
+  void announceRange(double oldMinimum, double oldMaximum);
 
   std::unique_ptr<Gauge> gauge_;
 };
