@@ -267,6 +267,9 @@ class TWinControl : public TControl {
 
   void Invalidate() override;
   void Repaint() override;
+  // Paints at once what has been invalidated and not painted yet, if the
+  // window shows.
+  void Update();
   // Aligns the children once the form reader has set every property.
   void Loaded() override;
   // Whether an Invalidate has not been followed by a paint yet.

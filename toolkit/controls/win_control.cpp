@@ -384,4 +384,8 @@ void TWinControl::Repaint() {
   if (impl_->widget && impl_->widget->isVisible()) impl_->widget->repaint();
 }
 
+void TWinControl::Update() {
+  if (impl_->paintPending && impl_->widget && impl_->widget->isVisible()) impl_->widget->repaint();
+}
+
 bool TWinControl::PaintPending() const { return impl_->paintPending; }
