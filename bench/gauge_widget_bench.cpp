@@ -6,7 +6,9 @@
 // on the canvas path and on the anti-aliased path. It prints the same line
 // as the peer beside which it is measured (../shared/anchors), with the same
 // rounds and medians:
-//   gauge_widget_bench SIZE        (SIZE in pixels, 250 when left out)
+//   gauge_widget_bench SIZE [value|scale]
+// SIZE in pixels, 250 when left out; a second argument runs only that loop,
+// for a profiler (the other figure then reads 0).
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "demo/uMain.h"
@@ -54,10 +57,11 @@ struct TFigures {
   double copy, value, scale;
 };
 
-TFigures Measure(TOrbimeter& gauge, int size) {
+TFigures Measure(TOrbimeter& gauge, int size, const std::string& only) {
   QImage target(size, size, QImage::Format_RGB32), source(size, size, QImage::Format_RGB32);
   source.fill(Qt::white);
   const int n = std::max(20, 250000000 / (size * size * 100));
+  const int values = only == "scale" ? 0 : n, scales = only == "value" ? 0 : n / 10;
   std::vector<double> copy, value, scale;
   using Clock = std::chrono::steady_clock;
   auto us = [](Clock::duration d, int k) { return std::chrono::duration<double, std::micro>(d).count() / k; };
@@ -65,9 +69,9 @@ TFigures Measure(TOrbimeter& gauge, int size) {
     auto t0 = Clock::now();
     for (int i = 0; i < n; ++i) { QPainter p(&target); p.drawImage(0, 0, source); }
     auto t1 = Clock::now();
-    for (int i = 0; i < n; ++i) { gauge.SetPosition(-100 + i % 200); gauge.Update(); }
+    for (int i = 0; i < values; ++i) { gauge.SetPosition(-100 + i % 200); gauge.Update(); }
     auto t2 = Clock::now();
-    for (int i = 0; i < n / 10; ++i) { gauge.Scale()->SetAngle(270 + (i & 1)); gauge.Update(); }
+    for (int i = 0; i < scales; ++i) { gauge.Scale()->SetAngle(270 + (i & 1)); gauge.Update(); }
     auto t3 = Clock::now();
     copy.push_back(us(t1 - t0, n));
     value.push_back(us(t2 - t1, n));
@@ -80,6 +84,7 @@ TFigures Measure(TOrbimeter& gauge, int size) {
 
 int main(int argc, char** argv) {
   const int size = argc > 1 ? std::max(std::atoi(argv[1]), 16) : 250;
+  const std::string only = argc > 2 ? argv[2] : "";
   const TGdiPlusSession drawing;
   Application->Initialize();
   for (const bool antiAliased : {false, true}) {
@@ -93,7 +98,7 @@ int main(int argc, char** argv) {
     gauge.Show();
     QApplication::processEvents();
     gauge.Repaint();
-    const TFigures f = Measure(gauge, size);
+    const TFigures f = Measure(gauge, size, only);
     std::printf("%s %4d px: copy %8.2f us | value change + repaint %8.2f us = %5.2fx copy | scale change + repaint "
                 "%8.2f us = %5.2fx copy\n",
                 antiAliased ? "Orb-AA " : "Orb-cnv", size, f.copy, f.value, f.value / f.copy, f.scale,

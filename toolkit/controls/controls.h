@@ -266,6 +266,10 @@ class TWinControl : public TControl {
   void PaintTo(HDC DC, std::int32_t X, std::int32_t Y);
 
   void Invalidate() override;
+  // Asks for a repaint of the part of the client area in Rect (client
+  // coordinates) only; the next paint draws that part and copies it to the
+  // window, the rest of the window keeps what it shows.
+  void InvalidateRect(const TRect& Rect);
   void Repaint() override;
   // Paints at once what has been invalidated and not painted yet, if the
   // window shows.

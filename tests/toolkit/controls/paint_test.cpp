@@ -298,3 +298,45 @@ TEST_F(ControlsTest, InvalidateSchedulesAPaint) {
   EXPECT_EQ(Received(&control, 0).size(), 1u);
   EXPECT_FALSE(control.PaintPending());
 }
+
+// A probe that notes the size of the surface each paint draws on.
+class TPartProbe : public TProbe {
+ public:
+  using TProbe::TProbe;
+  std::vector<std::pair<int, int>> parts;
+
+ protected:
+  void Paint() override {
+    const TDCSurface s = GetDCSurface(Canvas()->Handle());
+    parts.emplace_back(s.Width, s.Height);
+    TProbe::Paint();
+  }
+};
+
+// InvalidateRect repaints that part only: the paint draws within its
+// bounding rectangle and the rest of the window keeps what it showed.
+TEST_P(PaintOrderTest, InvalidateRectRepaintsOnlyThatPart) {
+  TPartProbe control(nullptr, &log);
+  control.SetBounds(0, 0, 40, 30);
+  control.SetDoubleBuffered(GetParam());
+  control.fill = clRed;
+  control.Show();
+  ProcessEvents();
+  control.fill = clBlue;
+  control.InvalidateRect(Rect(5, 4, 12, 9));
+  control.InvalidateRect(Rect(20, 6, 25, 8));
+  control.InvalidateRect(Rect(-50, 40, 0, 90));  // outside the window: nothing
+  control.parts.clear();
+  control.Update();
+  EXPECT_EQ(control.parts, (std::vector<std::pair<int, int>>{{20, 5}}));
+  const QImage shown = ShownImage(&control);
+  ASSERT_FALSE(shown.isNull());
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const bool inside = (x >= 5 && x < 12 && y >= 4 && y < 9) || (x >= 20 && x < 25 && y >= 6 && y < 8);
+      ASSERT_EQ(PixelOf(shown, x, y), Rgb(inside ? clBlue : clRed)) << x << "," << y;
+    }
+  EXPECT_FALSE(control.PaintPending());
+  control.Update();  // nothing left to paint
+  EXPECT_EQ(control.parts.size(), 1u);
+}
