@@ -77,10 +77,24 @@ TEST_P(PaintOrderTest, EraseThenPaintThenOneCopy) {
 
 INSTANTIATE_TEST_SUITE_P(BufferedAndNot, PaintOrderTest, ::testing::Bool());
 
+// A probe that notes the surface each paint draws on (the device context
+// itself lasts only as long as the paint).
+class TPartProbe : public TProbe {
+ public:
+  using TProbe::TProbe;
+  std::vector<TDCSurface> parts;
+
+ protected:
+  void Paint() override {
+    parts.push_back(GetDCSurface(Canvas()->Handle()));
+    TProbe::Paint();
+  }
+};
+
 // The off-screen image has the client size and survives paints while that
 // size holds; a new size brings a new one.
 TEST_F(ControlsTest, OffscreenImageIsKeptWhileTheSizeHolds) {
-  TProbe control(nullptr, &log);
+  TPartProbe control(nullptr, &log);
   control.exStyle = WS_EX_CLIENTEDGE;
   control.SetBounds(0, 0, 50, 40);
   control.SetDoubleBuffered(true);
@@ -88,7 +102,7 @@ TEST_F(ControlsTest, OffscreenImageIsKeptWhileTheSizeHolds) {
   ProcessEvents();
   auto surfaceOfLastPaint = [&] {
     control.Repaint();
-    return GetDCSurface(Received(&control, 0).back().CanvasDC);
+    return control.parts.back();
   };
   const TDCSurface first = surfaceOfLastPaint();
   EXPECT_EQ(first.Width, 46);
@@ -299,20 +313,6 @@ TEST_F(ControlsTest, InvalidateSchedulesAPaint) {
   EXPECT_FALSE(control.PaintPending());
 }
 
-// A probe that notes the size of the surface each paint draws on.
-class TPartProbe : public TProbe {
- public:
-  using TProbe::TProbe;
-  std::vector<std::pair<int, int>> parts;
-
- protected:
-  void Paint() override {
-    const TDCSurface s = GetDCSurface(Canvas()->Handle());
-    parts.emplace_back(s.Width, s.Height);
-    TProbe::Paint();
-  }
-};
-
 // InvalidateRect repaints that part only: the paint draws within its
 // bounding rectangle and the rest of the window keeps what it showed.
 TEST_P(PaintOrderTest, InvalidateRectRepaintsOnlyThatPart) {
@@ -328,7 +328,9 @@ TEST_P(PaintOrderTest, InvalidateRectRepaintsOnlyThatPart) {
   control.InvalidateRect(Rect(-50, 40, 0, 90));  // outside the window: nothing
   control.parts.clear();
   control.Update();
-  EXPECT_EQ(control.parts, (std::vector<std::pair<int, int>>{{20, 5}}));
+  ASSERT_EQ(control.parts.size(), 1u);
+  EXPECT_EQ(control.parts[0].Width, 20);
+  EXPECT_EQ(control.parts[0].Height, 5);
   const QImage shown = ShownImage(&control);
   ASSERT_FALSE(shown.isNull());
   for (int y = 0; y < 30; ++y)
