@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/core/exceptions.h"
@@ -36,12 +37,14 @@ struct TEllipseStamp {
 };
 
 // The Qt font made from the canvas's TFont, rebuilt only after the font
-// changes; the last few ellipses drawn.
+// changes, and the widths of texts measured in it (kept while a change of
+// the font leaves the Qt font as it was); the last few ellipses drawn.
 struct TCanvasCache {
   QFont font;
   int ascent = 0;
   int descent = 0;
   bool valid = false;
+  std::unordered_map<std::string, std::int32_t> widths;
   std::vector<TEllipseStamp> ellipses;  // the latest last
 };
 
@@ -558,6 +561,7 @@ const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
   QFont f = ToQFont(font);
   // The canvas draws aliased, as the classic one does.
   f.setStyleStrategy(QFont::NoAntialias);
+  if (!(f == cache.font)) cache.widths.clear();
   cache.font = f;
   const QFontMetrics metrics(f);
   cache.ascent = metrics.ascent();
@@ -620,8 +624,14 @@ void TCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
 
 std::int32_t TCanvas::TextWidth(const std::string& Text) {
   if (Text.empty()) return 0;
-  const QFontMetrics metrics(FontOf(*cache_, *font_));
-  return metrics.horizontalAdvance(ShapeableText(Text));
+  // Labels are measured and then drawn, render after render.
+  constexpr std::size_t kMostWidths = 512;
+  const QFont& font = FontOf(*cache_, *font_);
+  if (const auto known = cache_->widths.find(Text); known != cache_->widths.end()) return known->second;
+  const std::int32_t width = QFontMetrics(font).horizontalAdvance(ShapeableText(Text));
+  if (cache_->widths.size() >= kMostWidths) cache_->widths.clear();
+  cache_->widths.emplace(Text, width);
+  return width;
 }
 
 std::int32_t TCanvas::TextHeight(const std::string&) {
