@@ -63,10 +63,12 @@ GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics** graphics) {
   if (!graphics) return InvalidParameter;
   *graphics = nullptr;
   if (!IsGDIPlusLoaded()) return GdiplusNotInitialized;
-  const TDCSurface surface = GetDCSurface(hdc);
+  // Cairo cuts a shape at the edges of its surface a little differently
+  // from how it covers the same shape uncut: a part of a repaint draws on
+  // the whole image, so that its pixels are those of a repaint of all of it.
   TPoint origin;
-  if (!surface.Bits || surface.Width <= 0 || surface.Height <= 0 || !GetWindowOrgEx(hdc, &origin))
-    return InvalidParameter;
+  const TDCSurface surface = GetDCWholeSurface(hdc, &origin);
+  if (!surface.Bits || surface.Width <= 0 || surface.Height <= 0) return InvalidParameter;
 
   auto native = std::unique_ptr<GpGraphics>(new (std::nothrow) GpGraphics);
   if (!native) return OutOfMemory;

@@ -29,7 +29,29 @@ TNeedleFrame FrameOf(const TNeedle& needle, const TRect& rect, long double start
           ValueToAngle(needle.Position(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(), startAngle)};
 }
 
+bool AntiAliased(const TNeedle& needle) {
+  const TCustomOrbimeter* gauge = needle.Gauge();
+  return gauge && gauge->UseGDIPlus() && IsGDIPlusLoaded();
+}
+
 }  // namespace
+
+void TNeedle::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
+                   std::int32_t CenterY, std::int32_t Radius) {
+  if (!FVisible || Rect.IsEmpty()) return;
+  if (AntiAliased(*this))
+    RenderGdiPlus(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
+  else
+    RenderCanvas(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
+}
+
+TRect TNeedle::Bounds(const TRect& Rect, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
+                      std::int32_t Radius) const {
+  if (!FVisible || Rect.IsEmpty() || !Gauge()) return {};
+  const TNeedleFrame f = FrameOf(*this, Rect, StartAngle, CenterX, CenterY, Radius);
+  return NeedleBounds({f.Cx, f.Cy, f.Length, f.Angle, FShape == nsArrow, FWidth, FCenter->Visible(),
+                       FCenter->Radius(), AntiAliased(*this)});
+}
 
 void TNeedle::RenderCanvas(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
                            std::int32_t CenterY, std::int32_t Radius) {

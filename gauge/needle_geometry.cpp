@@ -1,5 +1,6 @@
 #include "gauge/needle_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gauge/geometry.h"
@@ -23,4 +24,66 @@ std::optional<std::array<TPoint, 7>> ArrowPolygon(long double Cx, long double Cy
     points[i] = {RoundPixel(xs[i]), RoundPixel(ys[i])};
   }
   return points;
+}
+
+namespace {
+
+// Within reach of every coordinate a drawing can take, and of int32 when
+// widened; beyond it nothing shows anyway.
+constexpr long double kFarthest = 1LL << 40;
+
+struct TBox {
+  std::int64_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool Empty = true;
+  void Add(long double x, long double y, std::int64_t margin) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    const auto px = static_cast<std::int64_t>(std::clamp(std::floor(x), -kFarthest, kFarthest));
+    const auto py = static_cast<std::int64_t>(std::clamp(std::floor(y), -kFarthest, kFarthest));
+    const std::int64_t l = px - margin, t = py - margin, r = px + 1 + margin, b = py + 1 + margin;
+    if (Empty) {
+      *this = {l, t, r, b, false};
+      return;
+    }
+    Left = std::min(Left, l);
+    Top = std::min(Top, t);
+    Right = std::max(Right, r);
+    Bottom = std::max(Bottom, b);
+  }
+};
+
+}  // namespace
+
+TRect NeedleBounds(const TNeedleExtent& n) {
+  TBox box;
+  const std::int64_t width = n.Width;
+  const std::int64_t halfPen = (width + 1) / 2 + 2;
+  const long double cx = static_cast<long double>(n.Cx), cy = static_cast<long double>(n.Cy);
+  if (n.AntiAliased) {
+    const TPointX tip = PointAt(n.Cx, n.Cy, n.Length, n.AngleDeg);
+    if (std::isfinite(tip.X) && std::isfinite(tip.Y)) {
+      const long double tx = std::nearbyint(tip.X), ty = std::nearbyint(tip.Y);
+      box.Add(cx, cy, width + 2);
+      box.Add(tx, ty, width + 2);
+      // The arrow head reaches twice the width back from the tip, past the
+      // centre when the needle is shorter than that.
+      const long double length = std::hypot(tx - cx, ty - cy);
+      if (n.Arrow && length > 0)
+        box.Add(tx - (tx - cx) / length * 2 * width, ty - (ty - cy) / length * 2 * width, width + 2);
+    }
+  } else if (!n.Arrow || n.Width < 2) {
+    const TPointX tip = PointAt(n.Cx, n.Cy, n.Length - n.Width / 2, n.AngleDeg);
+    if (std::isfinite(tip.X) && std::isfinite(tip.Y)) {
+      box.Add(cx, cy, halfPen);
+      box.Add(std::nearbyint(tip.X), std::nearbyint(tip.Y), halfPen);
+    }
+  } else if (const auto arrow = ArrowPolygon(cx, cy, n.Length, n.Width, n.AngleDeg)) {
+    for (const TPoint& p : *arrow) box.Add(p.X, p.Y, 2);
+  }
+  if (n.Knob) {
+    const std::int64_t r = n.KnobRadius;
+    box.Add(cx - r, cy - r, halfPen);
+    box.Add(cx + r, cy + r, halfPen);
+  }
+  if (box.Empty) return {};
+  return {SaturateInt32(box.Left), SaturateInt32(box.Top), SaturateInt32(box.Right), SaturateInt32(box.Bottom)};
 }

@@ -16,3 +16,23 @@
 // coordinate is not finite.
 std::optional<std::array<TPoint, 7>> ArrowPolygon(long double Cx, long double Cy, std::int64_t Length,
                                                   std::int32_t Width, long double AngleDeg);
+
+// What a needle is drawn as, for the box it covers.
+struct TNeedleExtent {
+  std::int64_t Cx = 0, Cy = 0;  // the centre
+  std::int64_t Length = 0;      // Radius + AdjustLength
+  long double AngleDeg = 0;
+  bool Arrow = true;
+  std::int32_t Width = 1;
+  bool Knob = true;
+  std::int32_t KnobRadius = 0;
+  bool AntiAliased = false;
+};
+
+// A box (right and bottom exclusive) that holds every pixel the needle and
+// its knob change on that path: the shaft's and the arrow's points, the
+// knob's box, each widened by how far the pen reaches past them (half the
+// width for a round or square end; the width itself for the anti-aliased
+// anchor caps, whose arrow head is twice the pen wide), and two pixels for
+// rounding and the anti-aliased soft edge. Empty when nothing is drawn.
+TRect NeedleBounds(const TNeedleExtent& Needle);

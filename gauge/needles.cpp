@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/orbimeter.h"
 #include "gauge/store.h"
 
@@ -24,7 +23,7 @@ void TNeedleCenter::AssignTo(TPersistent* Dest) {
 }
 
 void TNeedleCenter::RequestRepaint() {
-  if (TCustomOrbimeter* gauge = FNeedle ? FNeedle->Gauge() : nullptr) gauge->Invalidate();
+  if (TCustomOrbimeter* gauge = FNeedle ? FNeedle->Gauge() : nullptr) gauge->InvalidateNeedle(FNeedle);
 }
 
 void TNeedleCenter::SetColor(TColor Value) {
@@ -131,16 +130,6 @@ void TNeedle::UpdateZone() {
   if (zone != -1 && *alive) gauge->DoNeedleZoneEnter(Index(), zone);
 }
 
-void TNeedle::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
-                   std::int32_t CenterY, std::int32_t Radius) {
-  if (!FVisible || Rect.IsEmpty()) return;
-  const TCustomOrbimeter* gauge = Gauge();
-  if (gauge && gauge->UseGDIPlus() && IsGDIPlusLoaded())
-    RenderGdiPlus(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
-  else
-    RenderCanvas(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
-}
-
 // ---- TNeedles ----
 
 TNeedles::TNeedles(TCustomOrbimeter* Gauge) : TCollection(TCollection::ItemClass<TNeedle>()), FGauge(Gauge) {}
@@ -149,5 +138,7 @@ TPersistent* TNeedles::GetOwner() { return FGauge; }
 
 void TNeedles::Update(TCollectionItem* Item) {
   TCollection::Update(Item);
-  if (FGauge && !FGauge->ComponentState().Contains(csLoading)) FGauge->Invalidate();
+  if (!FGauge || FGauge->ComponentState().Contains(csLoading)) return;
+  if (Item) FGauge->InvalidateNeedle(static_cast<TNeedle*>(Item));
+  else FGauge->Invalidate();
 }

@@ -3,6 +3,7 @@
 // track of the zone that position falls in, and has a centre knob.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "toolkit/core/collection.h"
 #include "toolkit/core/colors.h"
@@ -42,8 +43,9 @@ class TNeedleCenter : public TPersistent {
   void AssignTo(TPersistent* Dest) override;
 
  private:
-  // The knob is drawn with the needles, never cached: a repaint is enough,
-  // asked for directly, also while loading or inside an update.
+  // The knob is drawn with its needle, never cached: a repaint of the
+  // needle is enough, asked for directly, also while loading or inside an
+  // update.
   void RequestRepaint();
 
   TColor FColor = Default::Color;
@@ -98,6 +100,10 @@ class TNeedle : public TCollectionItem {
   // relative to Rect's top-left corner.
   virtual void Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
                     std::int32_t CenterY, std::int32_t Radius);
+  // A box that holds every pixel Draw changes with these arguments, on the
+  // path it would take (NeedleBounds); empty when it draws nothing.
+  TRect Bounds(const TRect& Rect, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
+               std::int32_t Radius) const;
 
  protected:
   // Into another needle: everything but AdjustLength; the zone is copied
@@ -125,6 +131,10 @@ class TNeedle : public TCollectionItem {
   TNeedleShape FShape = Default::Shape;
   bool FVisible = Default::Visible;
   std::int32_t FWidth = Default::Width;
+  // The gauge's record of the box the needle covers on the screen, as of its
+  // last paint or change; none until then.
+  friend class TCustomOrbimeter;
+  std::optional<TRect> FShownBounds;
 };
 
 class TNeedles : public TCollection {
@@ -137,8 +147,9 @@ class TNeedles : public TCollection {
   TCustomOrbimeter* Gauge() const { return FGauge; }
 
  protected:
-  // Any change repaints the whole gauge (outside loading); the cached scale
-  // image stays valid.
+  // Outside loading: a change of one needle repaints what it covered and
+  // covers, any other change the whole gauge; the cached scale image stays
+  // valid.
   void Update(TCollectionItem* Item) override;
 
  private:

@@ -7,8 +7,9 @@
 // Two strengths of change: whatever shows in the scale image (colour, font,
 // caption, caption layout, bevel and border widths, size and position, the
 // drawing mode, the parent background) goes through InvalidateScale; the
-// needles and the bevel colours only invalidate the control, and the next
-// paint reuses the image.
+// needles and the bevel colours only invalidate the control (a needle only
+// the part it covered and covers: InvalidateNeedle), and the next paint
+// reuses the image.
 #include <cstdint>
 #include <memory>
 
@@ -49,6 +50,9 @@ class TCustomOrbimeter : public TCustomControl {
 
   // Marks the scale image stale and repaints.
   virtual void InvalidateScale();
+  // Repaints the box the needle covered at the last paint or change and the
+  // one it covers now (all of the control while the first is not known).
+  virtual void InvalidateNeedle(TNeedle* Needle);
   // Whether the parent's background shows through the dial.
   virtual bool UsesParentBackground();
   // The toolkit's setter, then InvalidateScale even when nothing changed.

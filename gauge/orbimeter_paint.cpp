@@ -84,6 +84,19 @@ TDialLayout TCustomOrbimeter::DialLayout(const TRect& Inner) const {
   return ComputeDialLayout(SaturateInt32(Inner.Width()), SaturateInt32(Inner.Height()), input);
 }
 
+void TCustomOrbimeter::InvalidateNeedle(TNeedle* Needle) {
+  const TRect rect = DialRect();
+  const TDialLayout layout = DialLayout(rect);
+  const TRect now = Needle->Bounds(rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
+  if (Needle->FShownBounds) {
+    InvalidateRect(*Needle->FShownBounds);
+    InvalidateRect(now);
+  } else {
+    InvalidateRect(ClientRect());
+  }
+  Needle->FShownBounds = now;
+}
+
 void TCustomOrbimeter::Paint() {
   std::int64_t start = 0;
   QueryPerformanceCounter(&start);
@@ -96,8 +109,11 @@ void TCustomOrbimeter::Paint() {
   const TRect rect = DialRect();
   const TDialLayout layout = DialLayout(rect);
   FScale->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
-  for (int i = 0; i < FNeedles->Count(); ++i)
-    FNeedles->Items(i)->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
+  for (int i = 0; i < FNeedles->Count(); ++i) {
+    TNeedle* needle = FNeedles->Items(i);
+    needle->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
+    needle->FShownBounds = needle->Bounds(rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
+  }
 
   std::int64_t end = 0;
   QueryPerformanceCounter(&end);

@@ -15,6 +15,10 @@ class TProbeGauge : public TOrbimeter {
     ++Invalidations;
     TOrbimeter::Invalidate();
   }
+  void InvalidateNeedle(TNeedle* Needle) override {
+    ++Invalidations;
+    TOrbimeter::InvalidateNeedle(Needle);
+  }
   int Invalidations = 0;
 };
 

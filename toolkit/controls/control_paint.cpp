@@ -132,33 +132,45 @@ void TWinControlAccess::RenderClient(TWinControl* c, TDeviceContext& dc) {
 
 TCreateParams TWinControlAccess::Params(TWinControl* c) { return c->CurrentParams(); }
 
-bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const QRect& exposed) {
+bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const QRegion& exposed) {
   const std::int32_t frame = NonClient(c);
   const TRect client = c->ClientRect();
   const QRect clientArea(frame, frame, client.Right, client.Bottom);
+  TWinControlPrivate& impl = *c->impl_;
+  // What is painted now is no longer pending, whatever part of it shows.
+  impl.invalid -= exposed;
   bool copied = false;
   if (!clientArea.isEmpty()) {
-    TWinControlPrivate& impl = *c->impl_;
     const bool whole = std::int64_t{client.Right} * client.Bottom <= kMaxBufferPixels;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (c->DoubleBuffered() && whole) {
-      // Kept while the client size holds: most paints reuse it as it is.
+      // Kept while the client size holds: a paint renders only the part that
+      // needs it, and a new image all of it.
+      QRect part = clientArea.intersected(exposed.boundingRect());
       if (impl.buffer.size() != clientArea.size()) {
         impl.buffer = QImage();
         impl.bufferPixels = TPixelReservation();
         impl.bufferPixels = TPixelReservation(clientArea.width(), clientArea.height());
         impl.buffer = QImage(clientArea.size(), kDCFormat);
         impl.buffer.fill(ToQRgb(c->Color()));
+        part = clientArea;
       }
-      if (!impl.buffer.isNull()) {
-        impl.bufferDC.SetOrigin({0, 0});
-        RenderClient(c, impl.bufferDC);
-        painter.drawImage(clientArea.topLeft(), impl.buffer);
+      if (!impl.buffer.isNull() && !part.isEmpty()) {
+        // The part as an image of its own over the kept one's pixels: every
+        // way of drawing keeps within an image, so none reaches past it.
+        const QPoint at = part.topLeft() - clientArea.topLeft();
+        QImage view(impl.buffer.bits() + at.y() * impl.buffer.bytesPerLine() + at.x() * 4, part.width(),
+                    part.height(), impl.buffer.bytesPerLine(), kDCFormat);
+        TDeviceContext dc(&view);
+        dc.SetOrigin({at.x(), at.y()});
+        dc.SetWhole(&impl.buffer, {at.x(), at.y()});
+        RenderClient(c, dc);
+        painter.drawImage(part.topLeft(), view);
         copied = true;
       }
     } else {
       // Without the kept image: only what needs painting, each time anew.
-      const QRect part = clientArea.intersected(exposed);
+      const QRect part = clientArea.intersected(exposed.boundingRect());
       const TPixelReservation pixels(part.width(), part.height());
       QImage image(part.size(), kDCFormat);
       if (!part.isEmpty() && !image.isNull()) {

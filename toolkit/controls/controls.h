@@ -266,7 +266,14 @@ class TWinControl : public TControl {
   void PaintTo(HDC DC, std::int32_t X, std::int32_t Y);
 
   void Invalidate() override;
+  // Asks for a repaint of the part of the client area in Rect (client
+  // coordinates) only; the next paint draws that part and copies it to the
+  // window, the rest of the window keeps what it shows.
+  void InvalidateRect(const TRect& Rect);
   void Repaint() override;
+  // Paints at once what has been invalidated and not painted yet, if the
+  // window shows.
+  void Update();
   // Aligns the children once the form reader has set every property.
   void Loaded() override;
   // Whether an Invalidate has not been followed by a paint yet.

@@ -2,6 +2,7 @@
 // Inside the toolkit only: the Qt widget that is a windowed control's window,
 // and the parts of TWinControl that need Qt.
 #include <QImage>
+#include <QRegion>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -74,17 +75,19 @@ struct TWinControlPrivate {
   TCreateParams params;           // as the window was created with
   QImage buffer;                  // the off-screen image, kept while the size holds
   TPixelReservation bufferPixels;  // its share of the pixel budget
-  TDeviceContext bufferDC{&buffer};
+  QRegion invalid;                 // what Invalidate and InvalidateRect asked for (widget coordinates)
   bool paintPending = false;
 };
 
 // The paint path shared by the window, PaintTo and the benchmarks.
 struct TWinControlAccess {
   static TWinControlPrivate& Impl(TWinControl* c) { return *c->impl_; }
-  // Paints the whole window (border and client area) onto painter, whose
-  // origin is the window's top-left corner. exposed: the part that needs it.
-  // Whether the client area was copied onto the painter.
-  static bool PaintWindowOnto(TWinControl* c, QPainter& painter, const QRect& exposed);
+  // Paints the window (border and client area) onto painter, whose origin
+  // is the window's top-left corner. exposed: the part that needs it; the
+  // client area is rendered within its bounding rectangle only (all of it
+  // in a new off-screen image) and copied from there. Whether the client
+  // area was copied onto the painter.
+  static bool PaintWindowOnto(TWinControl* c, QPainter& painter, const QRegion& exposed);
   // Erase, then WM_PAINT, into dc (logical coordinates: the client's).
   static void RenderClient(TWinControl* c, TDeviceContext& dc);
   static std::int32_t NonClient(const TWinControl* c);
@@ -105,3 +108,7 @@ void DrawNonClientFrame(QPainter& painter, const QRect& bounds, std::uint32_t st
 // rendered by Qt with its children.
 QWidget* WidgetOf(TWinControl* control);
 QImage GrabWindow(TWinControl* control);
+// For tests: the window's pixels as the last paints left them in the
+// backing store of its top-level window (RGB32), with nothing rendered anew;
+// null where the platform keeps no image.
+QImage ShownImage(TWinControl* control);

@@ -1,5 +1,6 @@
 // The window of a windowed control: Qt's events in, the control's messages out.
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -123,7 +124,7 @@ void THostWidget::paintEvent(QPaintEvent* e) {
   if (!control_) return;
   DispatchEvent(control_, [&] {
     QPainter painter(this);
-    if (TWinControlAccess::PaintWindowOnto(control_, painter, e->rect())) CountCopy();
+    if (TWinControlAccess::PaintWindowOnto(control_, painter, e->region())) CountCopy();
   });
 }
 
@@ -219,4 +220,13 @@ QWidget* WidgetOf(TWinControl* control) { return TWinControlAccess::Impl(control
 QImage GrabWindow(TWinControl* control) {
   QWidget* w = WidgetOf(control);
   return w ? w->grab().toImage() : QImage();
+}
+
+QImage ShownImage(TWinControl* control) {
+  QWidget* w = WidgetOf(control);
+  QBackingStore* store = w ? w->window()->backingStore() : nullptr;
+  QPaintDevice* device = store ? store->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image) return QImage();
+  const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+  return static_cast<QImage*>(device)->copy(QRect(at, w->size())).convertToFormat(QImage::Format_RGB32);
 }

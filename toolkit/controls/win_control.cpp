@@ -315,6 +315,7 @@ void TWinControl::DestroyWnd() {
   }
   impl_->buffer = QImage();
   impl_->bufferPixels = TPixelReservation();
+  impl_->invalid = QRegion();
 }
 
 void TWinControl::RecreateWnd() {
@@ -377,11 +378,35 @@ void TWinControl::SetParentCtl3D(bool value) {
 
 void TWinControl::Invalidate() {
   impl_->paintPending = true;
-  if (impl_->widget) impl_->widget->update();
+  if (!impl_->widget) return;
+  impl_->invalid = impl_->widget->rect();
+  impl_->widget->update();
+}
+
+void TWinControl::InvalidateRect(const TRect& Rect) {
+  if (Rect.IsEmpty()) return;
+  impl_->paintPending = true;
+  if (!impl_->widget) return;
+  // Clipped to the window in 64 bits, which also keeps the numbers in Qt's.
+  const std::int64_t frame = TWinControlAccess::NonClient(this);
+  const QRect window = impl_->widget->rect();
+  const std::int64_t left = std::max<std::int64_t>(std::int64_t{Rect.Left} + frame, 0);
+  const std::int64_t top = std::max<std::int64_t>(std::int64_t{Rect.Top} + frame, 0);
+  const std::int64_t right = std::min<std::int64_t>(std::int64_t{Rect.Right} + frame, window.width());
+  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{Rect.Bottom} + frame, window.height());
+  if (left >= right || top >= bottom) return;
+  const QRect part(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                   static_cast<int>(bottom - top));
+  impl_->invalid += part;
+  impl_->widget->update(part);
 }
 
 void TWinControl::Repaint() {
   if (impl_->widget && impl_->widget->isVisible()) impl_->widget->repaint();
+}
+
+void TWinControl::Update() {
+  if (impl_->widget && impl_->widget->isVisible() && !impl_->invalid.isEmpty()) impl_->widget->repaint(impl_->invalid);
 }
 
 bool TWinControl::PaintPending() const { return impl_->paintPending; }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/core/exceptions.h"
@@ -20,12 +21,31 @@
 #include "toolkit/graphics/graphic.h"
 #include "toolkit/graphics/raster_qt.h"
 
-// The Qt font made from the canvas's TFont, rebuilt only after the font changes.
+// An ellipse drawn once with its pen and solid or clear brush on a clear
+// image, the figure a margin from the edges; drawn again as a copy of the
+// image. Aliased drawing sets each pixel to a colour or leaves it, so the
+// copy gives the very pixels a drawing in place would.
+struct TEllipseStamp {
+  int width = 0, height = 0;
+  qreal penWidth = 0;
+  QRgb penColor = 0;
+  bool penVisible = false;
+  QRgb brushColor = 0;
+  bool brushSolid = false;
+  int margin = 0;
+  QImage image;
+};
+
+// The Qt font made from the canvas's TFont, rebuilt only after the font
+// changes, and the widths of texts measured in it (kept while a change of
+// the font leaves the Qt font as it was); the last few ellipses drawn.
 struct TCanvasCache {
   QFont font;
   int ascent = 0;
   int descent = 0;
   bool valid = false;
+  std::unordered_map<std::string, std::int32_t> widths;
+  std::vector<TEllipseStamp> ellipses;  // the latest last
 };
 
 namespace {
@@ -292,6 +312,56 @@ struct TEllipse {
   }
 };
 
+// Fills and outlines the ellipse in the painter, the box in device pixels.
+void PaintEllipse(QPainter& painter, const QRectF& box, const TStroke& stroke, const TBrush& brush) {
+  painter.translate(0.5, 0.5);
+  painter.setBrush(QtBrush(brush));
+  if (stroke.visible) painter.setPen(QtPen(stroke));
+  else painter.setPen(Qt::NoPen);
+  painter.drawEllipse(box);
+}
+
+// Small ellipses with plain colours (a needle's knob, a dot of a tick),
+// drawn again and again at whole pixels, are copied from a stamp. False
+// when the ellipse is not one of those; it is then to be drawn in place.
+constexpr int kStampPixels = 128 * 128;
+constexpr std::size_t kStamps = 8;
+
+bool DrawEllipseStamp(TCanvasCache& cache, QImage& target, const TEllipse& e, const TStroke& stroke,
+                      const TBrush& brush) {
+  if (brush.Style() != bsSolid && brush.Style() != bsClear) return false;
+  if (!stroke.dash.Runs.empty()) return false;
+  const int width = static_cast<int>(e.right - e.left), height = static_cast<int>(e.bottom - e.top);
+  const int margin = static_cast<int>(std::ceil(stroke.width / 2)) + 2;
+  if (std::int64_t{width + 2 * margin} * (height + 2 * margin) > kStampPixels) return false;
+  const bool solid = brush.Style() == bsSolid;
+  const QRgb brushColor = solid ? RgbOf(brush.Color()) : 0;
+  auto same = [&](const TEllipseStamp& s) {
+    return s.width == width && s.height == height && s.penVisible == stroke.visible &&
+           (!stroke.visible || (s.penWidth == stroke.width && s.penColor == stroke.color)) &&
+           s.brushSolid == solid && s.brushColor == brushColor;
+  };
+  auto found = std::find_if(cache.ellipses.begin(), cache.ellipses.end(), same);
+  if (found == cache.ellipses.end()) {
+    if (cache.ellipses.size() == kStamps) cache.ellipses.erase(cache.ellipses.begin());
+    TEllipseStamp stamp{width, height, stroke.width, stroke.color, stroke.visible, brushColor, solid, margin,
+                        QImage(width + 2 * margin, height + 2 * margin, kDCFormat)};
+    stamp.image.fill(Qt::transparent);
+    QPainter painter;
+    BeginPainter(painter, stamp.image);
+    PaintEllipse(painter, QRectF(margin, margin, width - 1, height - 1), stroke, brush);
+    painter.end();
+    cache.ellipses.push_back(std::move(stamp));
+  } else {
+    std::rotate(found, found + 1, cache.ellipses.end());
+  }
+  const TEllipseStamp& stamp = cache.ellipses.back();
+  QPainter painter;
+  BeginPainter(painter, target);
+  painter.drawImage(QPointF(e.left - stamp.margin, e.top - stamp.margin), stamp.image);
+  return true;
+}
+
 constexpr qreal RadToDeg(long double rad) { return static_cast<qreal>(rad * 180 / std::numbers::pi_v<long double>); }
 
 }  // namespace
@@ -415,15 +485,13 @@ void TCanvas::Ellipse(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::in
   const TEllipse e = EllipseIn(t, X1, Y1, X2, Y2);
   Changing();
   const TStroke stroke = StrokeOf(*pen_);
-  if (e.Near() && FitsQtPen(e.Box(), stroke)) {
+  if (e.Near() && FitsQtPen(e.Box(), stroke) && DrawEllipseStamp(*cache_, *t.image, e, stroke, *brush_)) {
+    // Drawn as a copy of the same ellipse drawn before.
+  } else if (e.Near() && FitsQtPen(e.Box(), stroke)) {
     // Fill and outline in one painter, with the same curves a path would hold.
     QPainter painter;
     BeginPainter(painter, *t.image);
-    painter.translate(0.5, 0.5);
-    painter.setBrush(QtBrush(*brush_));
-    if (stroke.visible) painter.setPen(QtPen(stroke));
-    else painter.setPen(Qt::NoPen);
-    painter.drawEllipse(e.Box());
+    PaintEllipse(painter, e.Box(), stroke, *brush_);
   } else if (e.Near()) {
     QPainterPath path;
     path.addEllipse(e.Box());
@@ -493,6 +561,7 @@ const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
   QFont f = ToQFont(font);
   // The canvas draws aliased, as the classic one does.
   f.setStyleStrategy(QFont::NoAntialias);
+  if (!(f == cache.font)) cache.widths.clear();
   cache.font = f;
   const QFontMetrics metrics(f);
   cache.ascent = metrics.ascent();
@@ -555,8 +624,14 @@ void TCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
 
 std::int32_t TCanvas::TextWidth(const std::string& Text) {
   if (Text.empty()) return 0;
-  const QFontMetrics metrics(FontOf(*cache_, *font_));
-  return metrics.horizontalAdvance(ShapeableText(Text));
+  // Labels are measured and then drawn, render after render.
+  constexpr std::size_t kMostWidths = 512;
+  const QFont& font = FontOf(*cache_, *font_);
+  if (const auto known = cache_->widths.find(Text); known != cache_->widths.end()) return known->second;
+  const std::int32_t width = QFontMetrics(font).horizontalAdvance(ShapeableText(Text));
+  if (cache_->widths.size() >= kMostWidths) cache_->widths.clear();
+  cache_->widths.emplace(Text, width);
+  return width;
 }
 
 std::int32_t TCanvas::TextHeight(const std::string&) {

@@ -33,6 +33,13 @@ TDCSurface GetDCSurface(HDC dc) {
   return {image->bits(), image->width(), image->height(), static_cast<std::int32_t>(image->bytesPerLine())};
 }
 
+TDCSurface GetDCWholeSurface(HDC dc, TPoint* origin) {
+  if (!dc || !dc->Whole() || dc->Whole()->isNull()) return {};
+  QImage* image = dc->Whole();
+  if (origin) *origin = {dc->Origin().X - dc->PartOffset().X, dc->Origin().Y - dc->PartOffset().Y};
+  return {image->bits(), image->width(), image->height(), static_cast<std::int32_t>(image->bytesPerLine())};
+}
+
 bool GetWindowOrgEx(HDC dc, TPoint* origin) {
   if (!dc) return false;
   if (origin) *origin = dc->Origin();

@@ -35,6 +35,13 @@ constexpr std::uint32_t SRCCOPY = 0x00CC0020;
 std::unique_ptr<TDeviceContext> CreateMemoryDC(std::int32_t width, std::int32_t height);
 
 TDCSurface GetDCSurface(HDC dc);
+// The whole image behind a context that paints only a part of it (a window
+// repainting what was invalidated), and the window origin that puts the
+// context's logical coordinates on it; for any other context, its own
+// surface and origin. Pixels outside the part are repainted before they
+// are shown, so a drawing that cannot be cut at the part's edges without
+// changing the pixels inside (anti-aliased shapes) is drawn on the whole.
+TDCSurface GetDCWholeSurface(HDC dc, TPoint* origin);
 
 bool GetWindowOrgEx(HDC dc, TPoint* origin);
 bool SetWindowOrgEx(HDC dc, std::int32_t x, std::int32_t y, TPoint* oldOrigin);

@@ -14,10 +14,20 @@ class TDeviceContext {
   void SetImage(QImage* image) { image_ = image; }
   TPoint Origin() const { return origin_; }
   void SetOrigin(TPoint origin) { origin_ = origin; }
+  // For a context over a part of a larger image (its pixels shared): that
+  // image, and where the part's top-left corner lies in it.
+  QImage* Whole() const { return whole_ ? whole_ : image_; }
+  TPoint PartOffset() const { return whole_ ? partOffset_ : TPoint{}; }
+  void SetWhole(QImage* whole, TPoint partOffset) {
+    whole_ = whole;
+    partOffset_ = partOffset;
+  }
 
  private:
   QImage* image_;
   TPoint origin_;
+  QImage* whole_ = nullptr;
+  TPoint partOffset_;
 };
 
 // The image format of every device context.

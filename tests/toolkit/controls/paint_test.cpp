@@ -77,10 +77,24 @@ TEST_P(PaintOrderTest, EraseThenPaintThenOneCopy) {
 
 INSTANTIATE_TEST_SUITE_P(BufferedAndNot, PaintOrderTest, ::testing::Bool());
 
+// A probe that notes the surface each paint draws on (the device context
+// itself lasts only as long as the paint).
+class TPartProbe : public TProbe {
+ public:
+  using TProbe::TProbe;
+  std::vector<TDCSurface> parts;
+
+ protected:
+  void Paint() override {
+    parts.push_back(GetDCSurface(Canvas()->Handle()));
+    TProbe::Paint();
+  }
+};
+
 // The off-screen image has the client size and survives paints while that
 // size holds; a new size brings a new one.
 TEST_F(ControlsTest, OffscreenImageIsKeptWhileTheSizeHolds) {
-  TProbe control(nullptr, &log);
+  TPartProbe control(nullptr, &log);
   control.exStyle = WS_EX_CLIENTEDGE;
   control.SetBounds(0, 0, 50, 40);
   control.SetDoubleBuffered(true);
@@ -88,7 +102,7 @@ TEST_F(ControlsTest, OffscreenImageIsKeptWhileTheSizeHolds) {
   ProcessEvents();
   auto surfaceOfLastPaint = [&] {
     control.Repaint();
-    return GetDCSurface(Received(&control, 0).back().CanvasDC);
+    return control.parts.back();
   };
   const TDCSurface first = surfaceOfLastPaint();
   EXPECT_EQ(first.Width, 46);
@@ -297,4 +311,34 @@ TEST_F(ControlsTest, InvalidateSchedulesAPaint) {
   ProcessEvents();
   EXPECT_EQ(Received(&control, 0).size(), 1u);
   EXPECT_FALSE(control.PaintPending());
+}
+
+// InvalidateRect repaints that part only: the paint draws within its
+// bounding rectangle and the rest of the window keeps what it showed.
+TEST_P(PaintOrderTest, InvalidateRectRepaintsOnlyThatPart) {
+  TPartProbe control(nullptr, &log);
+  control.SetBounds(0, 0, 40, 30);
+  control.SetDoubleBuffered(GetParam());
+  control.fill = clRed;
+  control.Show();
+  ProcessEvents();
+  control.fill = clBlue;
+  control.InvalidateRect(Rect(5, 4, 12, 9));
+  control.InvalidateRect(Rect(20, 6, 25, 8));
+  control.InvalidateRect(Rect(-50, 40, 0, 90));  // outside the window: nothing
+  control.parts.clear();
+  control.Update();
+  ASSERT_EQ(control.parts.size(), 1u);
+  EXPECT_EQ(control.parts[0].Width, 20);
+  EXPECT_EQ(control.parts[0].Height, 5);
+  const QImage shown = ShownImage(&control);
+  ASSERT_FALSE(shown.isNull());
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const bool inside = (x >= 5 && x < 12 && y >= 4 && y < 9) || (x >= 20 && x < 25 && y >= 6 && y < 8);
+      ASSERT_EQ(PixelOf(shown, x, y), Rgb(inside ? clBlue : clRed)) << x << "," << y;
+    }
+  EXPECT_FALSE(control.PaintPending());
+  control.Update();  // nothing left to paint
+  EXPECT_EQ(control.parts.size(), 1u);
 }
