@@ -12,21 +12,10 @@
 
 #include "toolkit/core/colors.h"
 #include "toolkit/core/types.h"
+#include "tests/event_wait.h"
 
 inline void PrintTo(const TRect& r, std::ostream* os) {
   *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
-}
-
-// Runs the event loop, a pause of 2 ms at a time, until done() holds or
-// Rounds pauses have passed: a count, not a clock.
-inline bool WaitFor(const std::function<bool()>& done, int Rounds = 5000) {
-  for (int round = 0; !done(); ++round) {
-    if (round >= Rounds) return false;
-    QEventLoop pause;
-    QTimer::singleShot(2, &pause, &QEventLoop::quit);
-    pause.exec();
-  }
-  return true;
 }
 
 inline QColor AsQColor(TColor color) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "toolkit/controls/modal_seam.h"
+#include "tests/event_wait.h"
 
 struct TSeenBox {
   int count = 0;  // boxes answered so far
@@ -45,15 +46,3 @@ class TBoxAnswerer {
   TModalAnswerer answerer_;
 };
 
-// Runs the event loop, a pause of 2 ms at a time, until done() holds or
-// Rounds pauses have passed: a count, not a clock, so a busy machine makes
-// the wait longer instead of failing it.
-inline bool WaitFor(const std::function<bool()>& done, int Rounds = 5000) {
-  for (int round = 0; !done(); ++round) {
-    if (round >= Rounds) return false;
-    QEventLoop pause;
-    QTimer::singleShot(2, &pause, &QEventLoop::quit);
-    pause.exec();
-  }
-  return true;
-}
