@@ -485,13 +485,14 @@ void TCanvas::Ellipse(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::in
   const TEllipse e = EllipseIn(t, X1, Y1, X2, Y2);
   Changing();
   const TStroke stroke = StrokeOf(*pen_);
-  if (e.Near() && FitsQtPen(e.Box(), stroke) && DrawEllipseStamp(*cache_, *t.image, e, stroke, *brush_)) {
-    // Drawn as a copy of the same ellipse drawn before.
-  } else if (e.Near() && FitsQtPen(e.Box(), stroke)) {
-    // Fill and outline in one painter, with the same curves a path would hold.
-    QPainter painter;
-    BeginPainter(painter, *t.image);
-    PaintEllipse(painter, e.Box(), stroke, *brush_);
+  if (e.Near() && FitsQtPen(e.Box(), stroke)) {
+    // A copy of the same ellipse drawn before; else fill and outline in one
+    // painter, with the same curves a path would hold.
+    if (!DrawEllipseStamp(*cache_, *t.image, e, stroke, *brush_)) {
+      QPainter painter;
+      BeginPainter(painter, *t.image);
+      PaintEllipse(painter, e.Box(), stroke, *brush_);
+    }
   } else if (e.Near()) {
     QPainterPath path;
     path.addEllipse(e.Box());
