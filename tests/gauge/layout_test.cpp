@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-namespace {
+#include "special_values.h"
 
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+namespace {
 
 // A control of Width × Height with the frames of its bevels and border.
 struct Frames {

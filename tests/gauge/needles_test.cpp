@@ -6,11 +6,9 @@
 #include <vector>
 
 #include "gauge_probe.h"
+#include "special_values.h"
 
 namespace {
-
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 // A gauge created by a run-time owner: no needle until one is added.
 class Needles : public ::testing::Test {

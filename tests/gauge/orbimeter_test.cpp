@@ -6,11 +6,9 @@
 #include <limits>
 
 #include "gauge_probe.h"
+#include "special_values.h"
 
 namespace {
-
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 TEST(Orbimeter, DefaultsDependOnTheOwner) {
   struct Case {

@@ -7,12 +7,9 @@
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/perfcounter.h"
 #include "toolkit/graphics/pixel_budget.h"
+#include "special_values.h"
 
 namespace {
-
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
-constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 // A parent that counts the requests to paint its background.
 class TCountingParent : public TCustomControl {

@@ -11,10 +11,9 @@
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/pens.h"
+#include "special_values.h"
 
 namespace {
-
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 class ScaleRender : public RenderTest {};
 INSTANTIATE_BOTH_PATHS(ScaleRender);

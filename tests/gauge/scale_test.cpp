@@ -9,11 +9,9 @@
 #include "toolkit/forms/form_stream.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/picture.h"
+#include "special_values.h"
 
 namespace {
-
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 class Scale : public ::testing::Test {
  protected:

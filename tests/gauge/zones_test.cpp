@@ -5,10 +5,9 @@
 #include <utility>
 
 #include "gauge_probe.h"
+#include "special_values.h"
 
 namespace {
-
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
 class Zones : public ::testing::Test {
  protected:

@@ -8,6 +8,9 @@
 
 namespace forms_text {
 
+// An ASCII digit, whatever the locale.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The shortest digits that read back as exactly the same long double, always
 // with a '.', fixed for decimal exponents -5..17 ("8.0", "0.001"), else
 // scientific ("1.5E20", "4.0E-4951"). NAN, INF and -INF for the others.
