@@ -1,5 +1,6 @@
 #include "gauge/orbimeter.h"
 
+#include <utility>
 #include <vector>
 
 #include "gauge/orbimeter_published.h"
@@ -76,11 +77,24 @@ long double TCustomOrbimeter::Position() const {
 }
 
 void TCustomOrbimeter::SetPosition(long double Value) {
+  if (ComponentState().Contains(csLoading)) {
+    FLoadedPosition = Value;
+    return;
+  }
   if (FNeedles->Count() == 0) return;
   // Not "less than": a NaN compares unordered and becomes Min as well.
   if (!(Value >= FScale->Min())) Value = FScale->Min();
   if (Value > FScale->Max()) Value = FScale->Max();
   FNeedles->Items(0)->SetPosition(Value);
+}
+
+// The stored Position, now against the stored scale. A needle 0 that stands
+// there already keeps its place, outside the range too: the writer stores
+// Position beside the needle's own, and what it wrote reads back the same.
+void TCustomOrbimeter::Loaded() {
+  TCustomControl::Loaded();
+  const std::optional<long double> stored = std::exchange(FLoadedPosition, std::nullopt);
+  if (stored && !(*stored == Position())) SetPosition(*stored);
 }
 
 void TCustomOrbimeter::SetBevelHighLightColor(TColor Value) {

@@ -12,6 +12,7 @@
 // reuses the image.
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "gauge/layout.h"
 #include "gauge/needles.h"
@@ -66,9 +67,13 @@ class TCustomOrbimeter : public TCustomControl {
   virtual void ZonesChanged();
 
   // Needle 0's position; 0 without needles. Writing clamps into the scale's
-  // range (a NaN becomes Min) and is ignored without needles.
+  // range (a NaN becomes Min) and is ignored without needles. While the
+  // gauge is loading, the value waits for Loaded: a form stores Position
+  // before the Scale it is clamped against.
   long double Position() const;
   void SetPosition(long double Value);
+
+  void Loaded() override;
 
   TColor BevelHighLightColor() const { return FBevelHighLightColor; }
   void SetBevelHighLightColor(TColor Value);
@@ -133,6 +138,7 @@ class TCustomOrbimeter : public TCustomControl {
   std::int32_t FBorderWidth = Default::BorderWidth;
   TCaptionLayout FCaptionLayout = Default::CaptionLayout;
   std::unique_ptr<TNeedles> FNeedles;
+  std::optional<long double> FLoadedPosition;  // Position as read, until Loaded
   long double FPaintTime = 0;
   std::unique_ptr<TScale> FScale;
   bool FUseGDIPlus = false;

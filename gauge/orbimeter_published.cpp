@@ -1,6 +1,7 @@
 // Published properties of the gauge and its parts, in their store order.
 // The order is part of the behaviour: a form restores Needles before
-// Position before Scale, and a scale's Max before its Min.
+// Position before Scale (the gauge holds Position back until it is loaded),
+// and a scale's Max before its Min.
 #include "gauge/orbimeter_published.h"
 
 #include <string_view>

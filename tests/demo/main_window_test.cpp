@@ -38,6 +38,18 @@ TEST_F(DemoTest, StartsAsTheLayoutAndFormCreateLeaveIt) {
   EXPECT_EQ(form->btnScaleFont->Font()->Name(), "Arial");
 }
 
+// The layout gives the focus to the Position bar: from the start the arrow
+// keys move the needle, not the Angle bar.
+TEST_F(DemoTest, AtStartTheArrowKeysMoveTheNeedle) {
+  QWidget* focused = QApplication::focusWidget();
+  ASSERT_NE(focused, nullptr);
+  QTest::keyClick(focused, Qt::Key_Down);
+  QApplication::processEvents();
+  EXPECT_NE(form->trbPosition->Position(), 0);
+  EXPECT_EQ(Needle()->Position(), form->trbPosition->Position());
+  EXPECT_EQ(form->trbAngle->Position(), 270);
+}
+
 TEST_F(DemoTest, TheLayoutCarriesTheExampleGaugesAndPictures) {
   EXPECT_EQ(form->Orbimeter2->Needles()->Count(), 3);
   EXPECT_EQ(form->Orbimeter4->Needles()->Items(2)->Color(), clRed);

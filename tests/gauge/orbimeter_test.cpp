@@ -77,7 +77,7 @@ TEST(Orbimeter, PositionWithoutNeedlesReadsZeroAndIgnoresWrites) {
   EXPECT_EQ(gauge->Invalidations, 0);
 }
 
-TEST(Orbimeter, WhileLoadingPositionIsClampedByTheDefaultRange) {
+TEST(Orbimeter, WhileLoadingPositionWaitsForTheLoadedScale) {
   // A form restores Needles, then Position, then Scale.
   TComponent owner(nullptr);
   auto* gauge = new TProbeGauge(&owner);
@@ -86,9 +86,10 @@ TEST(Orbimeter, WhileLoadingPositionIsClampedByTheDefaultRange) {
   gauge->Needles()->Add();
   EXPECT_EQ(gauge->Invalidations, 0);
   gauge->SetPosition(150);
+  EXPECT_EQ(gauge->Position(), 0);
   gauge->Scale()->SetMax(200);
   static_cast<TComponent*>(gauge)->Loaded();
-  EXPECT_EQ(gauge->Position(), 100);
+  EXPECT_EQ(gauge->Position(), 150);
 }
 
 TEST(Orbimeter, ChangesOfTheScaleImageAgainstRepaintsOnly) {

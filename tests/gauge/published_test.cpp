@@ -276,8 +276,8 @@ void PrintTo(const LoadOrderCase& c, std::ostream* os) { *os << c.name; }
 
 class GaugeLoadOrderTest : public GaugePublishedTest, public ::testing::WithParamInterface<LoadOrderCase> {};
 
-// Needles, then Position, then Scale; Max before Min. Each value is set
-// through its setter against what has been read so far.
+// Max before Min: each bound is set through its setter against what has
+// been read so far.
 TEST_P(GaugeLoadOrderTest, ValuesMeetTheBoundsReadBeforeThem) {
   const LoadOrderCase& c = GetParam();
   c.setup(*gauge_);
@@ -291,13 +291,6 @@ TEST_P(GaugeLoadOrderTest, ValuesMeetTheBoundsReadBeforeThem) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GaugeLoadOrderTest,
     ::testing::Values(
-        // Position is clamped to the default range: the scale comes later.
-        LoadOrderCase{"PositionBeforeScale",
-                      [](TOrbimeter& g) {
-                        g.Needles()->Add()->SetPosition(150);
-                        g.Scale()->SetMax(200);
-                      },
-                      100, 0, 200},
         // Max meets the default Min 0 first.
         LoadOrderCase{"MaxBeforeMin",
                       [](TOrbimeter& g) {
@@ -309,10 +302,82 @@ INSTANTIATE_TEST_SUITE_P(
                       [](TOrbimeter& g) {
                         g.Scale()->SetMax(300);
                         g.Scale()->SetMin(200);
-                        g.Needles()->Add()->SetPosition(250);
                       },
-                      100, 200, 300}),
+                      0, 200, 300}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct StoredPositionCase {
+  const char* name;
+  void (*setup)(TOrbimeter&);
+  long double position;  // read back
+};
+
+void PrintTo(const StoredPositionCase& c, std::ostream* os) { *os << c.name; }
+
+class GaugeStoredPositionTest : public GaugePublishedTest,
+                                public ::testing::WithParamInterface<StoredPositionCase> {};
+
+// Position is stored before the scale but waits for it: the needle comes
+// back where it was written, and the text reads back the same.
+TEST_P(GaugeStoredPositionTest, ComesBackAsWritten) {
+  const StoredPositionCase& c = GetParam();
+  c.setup(*gauge_);
+  const std::string text = WriteComponentToText(form_.get());
+  auto copy = Read(text);
+  ASSERT_TRUE(copy && copy->Gauge1);
+  EXPECT_EQ(copy->Gauge1->Position(), c.position);
+  EXPECT_EQ(WriteComponentToText(copy.get()), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GaugeStoredPositionTest,
+    ::testing::Values(
+        StoredPositionCase{"WithinTheDefaultRange", [](TOrbimeter& g) { g.Needles()->Add()->SetPosition(42); }, 42},
+        StoredPositionCase{"AboveTheDefaultRange",
+                           [](TOrbimeter& g) {
+                             g.Needles()->Add();
+                             g.Scale()->SetMax(200);
+                             g.SetPosition(150);
+                           },
+                           150},
+        StoredPositionCase{"RangeAboveTheDefault",
+                           [](TOrbimeter& g) {
+                             g.Needles()->Add();
+                             g.Scale()->SetMax(300);
+                             g.Scale()->SetMin(200);
+                             g.SetPosition(250);
+                           },
+                           250},
+        StoredPositionCase{"BelowTheDefaultRange",
+                           [](TOrbimeter& g) {
+                             g.Needles()->Add();
+                             g.Scale()->SetMin(-100);
+                             g.SetPosition(-50);
+                           },
+                           -50},
+        // Only the gauge's setter clamps: the needle's own may stand outside.
+        StoredPositionCase{"NeedleOutsideTheRange", [](TOrbimeter& g) { g.Needles()->Add()->SetPosition(150); }, 150}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that stores Position without the needle's own: clamped against the
+// scale as it was read, whatever came after Position in the file.
+TEST_F(GaugePublishedTest, AStoredPositionMeetsTheStoredScale) {
+  struct Case {
+    const char* lines;
+    long double position;
+  };
+  const Case cases[] = {
+      {"    Position = 150.0\n    Scale.Max = 200.0\n", 150},
+      {"    Position = 250.0\n    Scale.Max = 200.0\n", 200},
+      {"    Scale.Max = 200.0\n    Position = 250.0\n", 200},
+      {"    Position = NAN\n    Scale.Min = -10.0\n", -10},
+  };
+  for (const Case& c : cases) {
+    auto copy = Read(FormWith("    Needles = <\n      item\n      end>\n" + std::string(c.lines)));
+    ASSERT_TRUE(copy && copy->Gauge1);
+    EXPECT_EQ(copy->Gauge1->Position(), c.position) << c.lines;
+  }
+}
 
 TEST_F(GaugePublishedTest, ZonesAreSortedAsTheyAreRead) {
   auto copy = Read(FormWith(
@@ -327,24 +392,32 @@ TEST_F(GaugePublishedTest, ZonesAreSortedAsTheyAreRead) {
 
 // The zones arrive after the needles, while the gauge is loading: nobody
 // hears of them, and loading ends without looking at the needles again, so
-// the needle is in no zone until its next move.
+// the needle is in no zone until its next move. A stored Position that is
+// not where the needle stands is such a move, made when loading ends.
 TEST_F(GaugePublishedTest, LoadingRaisesNoZoneEventsAndEvaluatesNothingAtTheEnd) {
-  auto copy = Read(FormWith(
-      "    Needles = <\n"
-      "      item\n        AdjustLength = 0\n        Position = 50.0\n      end>\n"
-      "    OnNeedleZoneEnter = GaugeEnter\n"
-      "    OnNeedleZoneExit = GaugeExit\n"
-      "    Position = 70.0\n"
-      "    Scale.Zones = <\n"
-      "      item\n        Color = clRed\n        Position = 40.0\n        Visible = True\n      end\n"
-      "      item\n        Color = clLime\n        Position = 80.0\n        Visible = True\n      end>\n"));
+  const auto read = [](const char* position) {
+    return Read(FormWith(
+        "    Needles = <\n"
+        "      item\n        AdjustLength = 0\n        Position = 50.0\n      end>\n"
+        "    OnNeedleZoneEnter = GaugeEnter\n"
+        "    OnNeedleZoneExit = GaugeExit\n"
+        "    Position = " + std::string(position) + "\n"
+        "    Scale.Zones = <\n"
+        "      item\n        Color = clRed\n        Position = 40.0\n        Visible = True\n      end\n"
+        "      item\n        Color = clLime\n        Position = 80.0\n        Visible = True\n      end>\n"));
+  };
+  auto copy = read("50.0");
   ASSERT_TRUE(copy && copy->Gauge1);
   EXPECT_TRUE(copy->zones.empty());
   EXPECT_EQ(copy->Gauge1->Needles()->Items(0)->CurrentZone(), -1);
-  EXPECT_EQ(copy->Gauge1->Position(), 70);
-
+  EXPECT_EQ(copy->Gauge1->Position(), 50);
   copy->Gauge1->SetPosition(30);
   EXPECT_EQ(copy->zones, std::vector<std::string>{"enter 0 0"});
+
+  copy = read("70.0");
+  ASSERT_TRUE(copy && copy->Gauge1);
+  EXPECT_EQ(copy->zones, std::vector<std::string>{"enter 0 1"});
+  EXPECT_EQ(copy->Gauge1->Position(), 70);
 }
 
 // Read into a gauge whose scale image is up to date: zones that arrive

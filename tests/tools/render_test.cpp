@@ -244,6 +244,19 @@ TEST_F(RenderTool, TheExampleRenders) {
   EXPECT_EQ(Picture("example.png")->Width(), 400);
 }
 
+// What --write prints of the example reads back as the same form and the
+// same picture: the speed needle at 137 of a scale to 200 included.
+TEST_F(RenderTool, TheExampleReadsBackAsWritten) {
+  const TToolResult first = Run({"--write", ORBIMETER_EXAMPLES_DIR "/two_gauges.form", scratch_.File("example.png")});
+  ASSERT_EQ(first.ExitStatus, 0) << first.Err;
+  EXPECT_NE(first.Out.find("    Position = 137.0\n    Scale.AngleOffset"), std::string::npos) << first.Out;
+  scratch_.Write("written.form", first.Out);
+  const TToolResult second = Run({"--write", scratch_.File("written.form"), scratch_.File("written.png")});
+  ASSERT_EQ(second.ExitStatus, 0) << second.Err;
+  EXPECT_EQ(second.Out, first.Out);
+  EXPECT_EQ(ReadBytes(scratch_.File("written.png")), ReadBytes(scratch_.File("example.png")));
+}
+
 struct TFailure {
   const char* Name;
   std::vector<std::string> Args;  // $ stands for the scratch directory

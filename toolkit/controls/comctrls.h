@@ -67,7 +67,6 @@ class TPageControl : public TWinControl {
   TRect DisplayRect() const;
 
   void WndProc(TMessage& Message) override;
-  void Loaded() override;
 
   // After the user chose another page (a click on its tab or a key).
   TNotifyEvent OnChange;
@@ -91,7 +90,6 @@ class TPageControl : public TWinControl {
 
   std::vector<TTabSheet*> pages_;
   TTabSheet* activePage_ = nullptr;
-  int loadedActiveIndex_ = 0;  // ActivePageIndex as read from a form file
   std::unique_ptr<struct TPageControlWidget> native_;
 };
 

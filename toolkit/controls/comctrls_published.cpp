@@ -27,7 +27,7 @@ void DeclarePageControl() {
       .Publish("OnMouseMove")
       .Publish("OnMouseUp");
   auto pages = RegisterClass<TPageControl, TWinControl>("TPageControl");
-  pages.Integer("ActivePageIndex", &TPageControl::ActivePageIndex, &TPageControl::SetActivePageIndex, 0)
+  pages.Component("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage)
       .Publish("Align")
       .Publish("Enabled")
       .Publish("Font")

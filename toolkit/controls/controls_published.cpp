@@ -155,6 +155,7 @@ void DeclareForm() {
       .Stored(false)
       .Integer("Height", &TForm::Height, &TForm::SetHeight)
       .Stored(false)
+      .Component("ActiveControl", &TForm::ActiveControl, &TForm::SetActiveControl)
       .Enum("BorderStyle", &TForm::BorderStyle, &TForm::SetBorderStyle, kFormBorderStyleNames, bsSizeable)
       .Publish("Caption")
       .Integer("ClientHeight", &TForm::ClientHeight, &TForm::SetClientHeight)

@@ -157,17 +157,7 @@ void TPageControl::SetActivePage(TTabSheet* value) {
 }
 
 void TPageControl::SetActivePageIndex(int value) {
-  // A form file gives the index before the pages that it counts.
-  if (ComponentState().Contains(csLoading)) {
-    loadedActiveIndex_ = value;
-    return;
-  }
   if (value >= 0 && value < PageCount()) SetActivePage(pages_[static_cast<std::size_t>(value)]);
-}
-
-void TPageControl::Loaded() {
-  TWinControl::Loaded();
-  SetActivePageIndex(loadedActiveIndex_);
 }
 
 TRect TPageControl::DisplayRect() const {

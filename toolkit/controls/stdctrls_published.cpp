@@ -32,6 +32,7 @@ void DeclareLabel() {
       .Publish("Caption")
       .Publish("Color")
       .Publish("Enabled")
+      .Component("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl)
       .Publish("Font")
       .Publish("ParentColor")
       .Publish("ParentFont");

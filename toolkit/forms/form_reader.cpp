@@ -1,5 +1,6 @@
 // The form reader: parses the text and applies it as it goes, so that every
-// setter runs in file order with the component in its loading state.
+// setter runs in file order with the component in its loading state. Only
+// references to components wait, until the whole form is read.
 #include <algorithm>
 
 #include "toolkit/core/colortext.h"
@@ -31,6 +32,7 @@ std::string Expected(TPropKind kind) {
     case TPropKind::Collection: return "a collection";
     case TPropKind::Event: return "a method name";
     case TPropKind::Binary: return "binary data";
+    case TPropKind::Component: return "a component name";
   }
   return "a value";
 }
@@ -54,6 +56,15 @@ bool OwnsComponent(const TComponent& owner, const TComponent* c) {
   return false;
 }
 
+// A reference read, set once every component of the form exists.
+struct TPendingReference {
+  TPersistent* Object;  // a component (published.h): it outlives the reading
+  const TPropInfo* Prop;
+  std::string Path;
+  std::string Name;
+  int Line;
+};
+
 class TFormReader {
  public:
   TFormReader(std::string_view text, const TReadLimits& limits, TComponent* existingRoot, TComponent* rootOwner)
@@ -75,6 +86,8 @@ class TFormReader {
   void ReadFloat(TPersistent& object, const TPropInfo& prop, const std::string& path);
   void ReadSet(TPersistent& object, const TPropInfo& prop, const std::string& path);
   void ReadEvent(TPersistent& object, const TPropInfo& prop, const std::string& path);
+  void ReadReference(TPersistent& object, const TPropInfo& prop, const std::string& path);
+  void ResolveReferences();
   void ReadStrings(TPersistent& object, const TPropInfo& prop);
   void ReadCollection(TPersistent& object, const TPropInfo& prop, const std::string& path);
   std::string ReadStringExpr();
@@ -119,6 +132,7 @@ class TFormReader {
   const TClassInfo* rootInfo_ = nullptr;
   std::vector<TComponent*> read_;             // root first, then in file order
   std::vector<const TFieldInfo*> boundFields_;
+  std::vector<TPendingReference> references_;
   int depth_ = 0;
   std::size_t items_ = 0;
   int line_ = 1;  // of the statement being applied, for errors from setters
@@ -235,6 +249,8 @@ void TFormReader::ReadProperty(TPersistent& object) {
     prop = info ? info->FindProp(path[i]) : nullptr;
     if (!prop) FailAt(line_, "Property " + Join(path, i + 1) + " does not exist");
     if (i + 1 == path.size()) break;
+    // The classic tools write a list as its Strings: Items.Strings = ( ... ).
+    if (prop->Kind == TPropKind::Strings && i + 2 == path.size() && SameText(path[i + 1], "Strings")) break;
     if (prop->Kind != TPropKind::Class) FailAt(line_, "Property " + Join(path, i + 1) + " is not an object");
     target = prop->GetObject(*target);
     if (!target) FailAt(line_, "Property " + Join(path, i + 1) + " has no object");
@@ -260,6 +276,7 @@ void TFormReader::ReadValue(TPersistent& object, const TPropInfo& prop, const st
     case TPropKind::Strings: ReadStrings(object, prop); return;
     case TPropKind::Collection: ReadCollection(object, prop, path); return;
     case TPropKind::Event: ReadEvent(object, prop, path); return;
+    case TPropKind::Component: ReadReference(object, prop, path); return;
     case TPropKind::Binary: {
       if (!IsSymbol(Token(), '{')) WrongValue(prop, path);
       const std::vector<std::uint8_t> data = lex_->ReadBinary(limits_.MaxBinaryBytes);
@@ -359,6 +376,28 @@ void TFormReader::ReadEvent(TPersistent& object, const TPropInfo& prop, const st
   Next();
 }
 
+void TFormReader::ReadReference(TPersistent& object, const TPropInfo& prop, const std::string& path) {
+  if (Token().Kind != TTokenKind::Ident) WrongValue(prop, path);
+  CountItem();
+  references_.push_back({&object, &prop, path, Token().Text, Token().Line});
+  Next();
+}
+
+// A component the root owns, else the root itself, by name.
+void TFormReader::ResolveReferences() {
+  for (const TPendingReference& r : references_) {
+    line_ = r.Line;
+    TComponent* component = root_->FindComponent(r.Name);
+    if (!component && SameText(root_->Name(), r.Name)) component = root_;
+    if (!component) FailAt(r.Line, "Component " + r.Name + " not found for property " + r.Path);
+    if (!r.Prop->SetComponent(*r.Object, component)) {
+      const TClassInfo* info = GetClassInfo(component);
+      FailAt(r.Line, "Component " + r.Name + " (" + (info ? info->Name : component->ClassName()) +
+                         ") does not fit property " + r.Path);
+    }
+  }
+}
+
 void TFormReader::ReadStrings(TPersistent& object, const TPropInfo& prop) {
   if (!IsSymbol(Token(), '(')) WrongValue(prop, prop.Name);
   std::vector<std::string> lines;
@@ -413,6 +452,7 @@ std::string TFormReader::ReadStringExpr() {
 }
 
 void TFormReader::Finish() {
+  ResolveReferences();
   for (TComponent* c : read_) c->ExcludeState(csReading);
   for (TComponent* c : read_) c->Loaded();
 }
@@ -437,6 +477,7 @@ void TFormReader::Abandon() noexcept {
   }
   root_ = nullptr;
   read_.clear();
+  references_.clear();
 }
 
 }  // namespace

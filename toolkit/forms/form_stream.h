@@ -17,8 +17,12 @@
 // Reading creates each component by its registered class name, owned by the
 // root, with csLoading and csReading set while its properties are set through
 // their setters in file order; a collection is cleared, then filled item by
-// item; an event is bound to the root's method of that name. At the end
-// csReading is cleared and Loaded runs on every component read, root first.
+// item; an event is bound to the root's method of that name. A list of
+// strings reads as `Lines = ( ... )` and, as classic tools write it, as
+// `Lines.Strings = ( ... )`. At the end each reference to a component
+// (`ActiveControl = Edit1`) is set to the root's component of that name,
+// then csReading is cleared and Loaded runs on every component read, root
+// first.
 // A malformed file raises EReadError("Line N: reason") and leaves nothing
 // behind: what the reader created is destroyed again.
 #include <cstddef>

@@ -25,6 +25,7 @@ class TFormWriter {
   void WriteProps(TPersistent& object, const std::string& prefix, int indent, int depth);
   void WriteProp(TPersistent& object, const TPropInfo& prop, const std::string& prefix, int indent, int depth);
   std::string OrdinalText(const TPropInfo& prop, std::int64_t value) const;
+  std::string ReferenceName(const TComponent* component) const;
   void WriteStringValue(const std::string& value, int indent, bool first);
   void WriteCollection(TCollection& collection, int indent, int depth);
   void WriteBinary(const std::vector<std::uint8_t>& data, int indent);
@@ -146,6 +147,11 @@ void TFormWriter::WriteProp(TPersistent& object, const TPropInfo& prop, const st
       if (!method.empty()) Line(indent, name + " = " + method);
       return;
     }
+    case TPropKind::Component: {
+      const std::string reference = ReferenceName(prop.GetComponent(object));
+      if (!reference.empty()) Line(indent, name + " = " + reference);
+      return;
+    }
     case TPropKind::Binary: {
       const auto data = prop.WriteData(object);
       if (!data) return;
@@ -184,6 +190,13 @@ std::string TFormWriter::OrdinalText(const TPropInfo& prop, std::int64_t value) 
       if (prop.Idents.ToIdent && prop.Idents.ToIdent(value, ident)) return ident;
       return std::to_string(value);
   }
+}
+
+// The name the reader finds the component by: the root's or one it owns.
+// Anything else is not in this form's text, and "" leaves it out.
+std::string TFormWriter::ReferenceName(const TComponent* component) const {
+  if (!component || (component != &root_ && component->Owner() != &root_)) return {};
+  return component->Name();
 }
 
 // Short strings follow the '='; long ones go on lines of their own, joined

@@ -37,6 +37,12 @@
 //   properties. Binary(...) is data in `{ hex }`; the handler turns the
 //   object into bytes (nullopt: nothing to store) and back (throws on bad
 //   data). Event("OnPaint", field or getter/setter) binds by method name.
+// - Component("ActiveControl", getter, setter) is a reference to another
+//   component of the same form, written by its name. The reader sets it once
+//   the whole form is read, so a reference may name a component further on;
+//   a component of another class than the setter takes is refused. The
+//   writer leaves out a reference to a component that the form does not
+//   store (no name, or not the root's).
 // - Modifiers apply to the property declared last: Always(), Stored(false)
 //   or Stored(predicate), Unpublished() (declared for descendants to Publish
 //   by name, but not stored here), Idents(...) (names for integer values).
@@ -83,11 +89,12 @@ enum class TPropKind : std::uint8_t {
   Set,         // [a, b]
   Color,       // a colour name, else $ and eight hexadecimal digits
   String,      // '...' with #nn codes
-  Strings,     // ( '...' '...' )
+  Strings,     // ( '...' '...' ); read also as Name.Strings
   Class,       // an owned sub-object, written as dotted paths
   Collection,  // < item ... end >
   Event,       // a method name of the root form
   Binary,      // { hex }
+  Component,   // the name of a component of the same form
 };
 
 // Names for some values of an integer property (clRed, DEFAULT_CHARSET).
@@ -135,6 +142,9 @@ struct TPropInfo {
   std::function<void(TPersistent&, const std::any&)> SetEvent;
   std::function<std::optional<std::vector<std::uint8_t>>(TPersistent&)> WriteData;
   std::function<void(TPersistent&, std::span<const std::uint8_t>)> ReadData;
+  std::function<TComponent*(TPersistent&)> GetComponent;
+  // False when the component is not of the class the setter takes.
+  std::function<bool(TPersistent&, TComponent*)> SetComponent;
 };
 
 // A handler of the root form: the reader binds it to the root being read.
@@ -395,6 +405,28 @@ class TClassDecl {
     TPropInfo& p = Add(std::move(name), TPropKind::Binary);
     p.WriteData = [write](TPersistent& o) -> std::optional<std::vector<std::uint8_t>> { return std::invoke(write, Self(o)); };
     p.ReadData = [read](TPersistent& o, std::span<const std::uint8_t> d) { std::invoke(read, Self(o), d); };
+    return *this;
+  }
+
+  // A reference to a component of the same form; the getter gives and the
+  // setter takes a pointer to one (null for none). Only components hold
+  // references: the reader keeps the object until the whole form is read,
+  // and a component, unlike a collection item, lives that long.
+  template <class G, class S>
+  TClassDecl& Component(std::string name, G get, S set) {
+    static_assert(std::is_base_of_v<TComponent, T>, "Component is declared on components only");
+    using P = published_detail::ValueOf<T, G>;
+    static_assert(std::is_pointer_v<P> && std::is_base_of_v<TComponent, std::remove_cv_t<std::remove_pointer_t<P>>>,
+                  "Component takes a getter of a pointer to a component");
+    using C = std::remove_pointer_t<P>;
+    TPropInfo& p = Add(std::move(name), TPropKind::Component);
+    p.GetComponent = [get](TPersistent& o) -> TComponent* { return std::invoke(get, Self(o)); };
+    p.SetComponent = [set](TPersistent& o, TComponent* c) {
+      C* typed = c ? dynamic_cast<C*>(c) : nullptr;
+      if (c && !typed) return false;
+      std::invoke(set, Self(o), typed);
+      return true;
+    };
     return *this;
   }
 

@@ -64,6 +64,8 @@ TEST(ComCtrlsPublishedTest, PagesListAndDialogsComeBack) {
   EXPECT_LT(at("object lvwZones"), at("object TabSheet3"));
   EXPECT_LT(at("object TabSheet3"), at("object TabSheet1"));
   EXPECT_NE(at("PageIndex = 2"), std::string::npos);
+  // The active page by name, before the pages it names.
+  EXPECT_LT(at("    ActivePage = TabSheet3\n"), at("object TabSheet4"));
 
   std::unique_ptr<TComponent> read = ReadComponentFromText(text);
   auto* pages2 = Find<TPageControl>(*read, "pgcOptions");

@@ -73,6 +73,7 @@ TEST(StdPublishedTest, FormWithOneOfEachControlRoundTrips) {
   label->SetCaption("The zones are auto-sorted by TOrbimeter");
   label->Font()->SetColor(clBlue);
   auto* edit = Make<TEdit>(form, "edtCaption");
+  label->SetFocusControl(edit);
   edit->SetText("Caption");
   edit->OnChange = changed;
   edit->OnExit = TNotifyEvent(&form, &TStdForm::Left, "Left");
@@ -139,6 +140,9 @@ TEST(StdPublishedTest, FormWithOneOfEachControlRoundTrips) {
   EXPECT_TRUE(copy->clicks.empty());
   EXPECT_EQ(Find<TLabel>(*copy, "Label1")->Width(), 271);
   EXPECT_EQ(Find<TLabel>(*copy, "Label1")->Font()->Color(), clBlue);
+  // References by name, the label's to a control read after it.
+  EXPECT_EQ(Find<TLabel>(*copy, "Label1")->FocusControl(), Find<TEdit>(*copy, "edtCaption"));
+  EXPECT_EQ(copy->ActiveControl(), copy->trbPosition);
   EXPECT_EQ(Find<TEdit>(*copy, "edtCaption")->Text(), "Caption");
   EXPECT_EQ(Find<TMemo>(*copy, "Memo1")->Lines()->Strings(1), "it's second");
   EXPECT_EQ(Find<TButton>(*copy, "btnClose")->Caption(), "E&xit");

@@ -115,6 +115,7 @@ void DeclareFixtures() {
       .String("Caption", &TFxGauge::Caption, &TFxGauge::SetCaption)
       .String("Title", &TFxGauge::Title, &TFxGauge::SetTitle, "Untitled")
       .Strings("Lines", &TFxGauge::Lines, &TFxGauge::SetLines)
+      .Component("Partner", &TFxGauge::Partner, &TFxGauge::SetPartner)
       .Object("Font", &TFxGauge::Font)
       .Binary(
           "Data", [](TFxGauge& g) { return g.Data(); },

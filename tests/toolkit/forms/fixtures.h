@@ -14,6 +14,7 @@
 #include "toolkit/core/font.h"
 
 class TFxGauge;
+class TFxPanel;
 
 enum TFxShape : std::uint8_t { fxCircle, fxSquare, fxTriangle };
 
@@ -130,6 +131,9 @@ class TFxGauge : public TComponent {
   void SetTitle(const std::string& v) { Log("Title"); title_ = v; }
   const std::vector<std::string>& Lines() const { return lines_; }
   void SetLines(const std::vector<std::string>& v) { Log("Lines"); lines_ = v; }
+  // Another component of the form, by name.
+  TFxPanel* Partner() const { return partner_; }
+  void SetPartner(TFxPanel* v) { Log("Partner"); partner_ = v; }
   TFont* Font() { return font_.get(); }
   TFxRange* Range() { return range_.get(); }
   TFxItems* Items() { return items_.get(); }
@@ -159,6 +163,7 @@ class TFxGauge : public TComponent {
   TColor color_ = clBtnFace;
   std::string caption_, title_ = "Untitled";
   std::vector<std::string> lines_;
+  TFxPanel* partner_ = nullptr;
   std::unique_ptr<TFont> font_;
   std::unique_ptr<TFxRange> range_;
   std::unique_ptr<TFxItems> items_;

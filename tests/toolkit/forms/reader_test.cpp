@@ -245,6 +245,52 @@ TEST(FormReader, ColoursReadFromAnyIntegerForm) {
   }
 }
 
+// A reference waits for the whole form: it may name a component further on,
+// or the root, and is set while the form is still loading, before Loaded.
+TEST(FormReader, ReferencesAreSetByNameOnceTheFormIsRead) {
+  const std::string text =
+      "object Form1: TFxForm\n"
+      "  object Gauge1: TFxGauge\n"
+      "    Offset = 0\n"
+      "    Flag = False\n"
+      "    Partner = Panel1\n"
+      "  end\n"
+      "  object Gauge2: TFxGauge\n"
+      "    Offset = 0\n"
+      "    Flag = False\n"
+      "    Partner = Form1\n"
+      "  end\n"
+      "  object Panel1: TFxPanel\n"
+      "  end\n"
+      "end\n";
+  const auto root = ReadComponentFromText(text);
+  TFxForm* form = AsForm(root);
+  ASSERT_NE(form, nullptr);
+  TFxGauge* gauge = GaugeOf(form);
+  EXPECT_EQ(gauge->Partner(), form->Panel1);
+  EXPECT_EQ(GaugeOf(form, "Gauge2")->Partner(), form);
+  EXPECT_EQ(gauge->log, (std::vector<std::string>{"Offset:LR", "Flag:LR", "Partner:LR", "Loaded"}));
+  EXPECT_EQ(WriteComponentToText(form), text);
+}
+
+// Classic tools write a list as its Strings; both forms read the same.
+TEST(FormReader, ListsReadWithOrWithoutStrings) {
+  struct Case {
+    const char* line;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Lines = ('a' 'b')", {"a", "b"}},
+      {"Lines.Strings = (\n    'a'\n    'b')", {"a", "b"}},
+      {"lines.STRINGS = ()", {}},
+      {"Lines.Strings = ('it''s ' + 'joined' '')", {"it's joined", ""}},
+  };
+  for (const Case& c : cases) {
+    const auto root = ReadComponentFromText(std::string("object G: TFxGauge\n  ") + c.line + "\nend\n");
+    EXPECT_EQ(dynamic_cast<TFxGauge*>(root.get())->Lines(), c.lines) << c.line;
+  }
+}
+
 TEST(FormReader, ReadsIntoAnExistingRootAndNestsByParent) {
   TFxForm form(nullptr);
   ReadComponentResource(&form,

@@ -179,6 +179,28 @@ TEST_F(FormWriter, ChildrenNestByTheClassHookAndEventsWithoutANameAreSkipped) {
             "end\n");
 }
 
+// A reference is written by the name the reader finds it by; one to a
+// component that this form's text does not hold is left out.
+TEST_F(FormWriter, ReferencesAreWrittenByNameWhenTheFormHoldsThem) {
+  const auto written = [&] { return WriteComponentToText(form.get()); };
+  auto* panel = form->Create<TFxPanel>();
+  panel->SetName("Panel1");
+  gauge->SetPartner(panel);
+  EXPECT_NE(written().find("    Flag = False\n    Partner = Panel1\n  end\n"), std::string::npos) << written();
+  gauge->SetPartner(form.get());
+  EXPECT_NE(written().find("    Partner = Form1\n"), std::string::npos) << written();
+
+  TFxForm other(nullptr);
+  auto* elsewhere = other.Create<TFxPanel>();
+  elsewhere->SetName("Panel2");
+  auto* unnamed = form->Create<TFxPanel>();
+  for (TFxPanel* p : {elsewhere, unnamed}) {
+    gauge->SetPartner(p);
+    EXPECT_EQ(written().find("Partner"), std::string::npos) << written();
+  }
+  gauge->SetPartner(nullptr);
+}
+
 // A class of its own that is not registered: stored as its nearest
 // registered ancestor.
 class TPlainPanel : public TFxPanel {
