@@ -8,6 +8,7 @@
 #include <QSizePolicy>
 #include <QToolTip>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "drawing/DynamicGDIPlusOBJ.h"
@@ -31,6 +32,20 @@ void EnsureDrawingService() {
   if (stopsWith == QCoreApplication::instance()) return;
   stopsWith = QCoreApplication::instance();
   qAddPostRoutine(StopGdiPlusOnDemand);
+}
+
+// The limit that a limit of value takes along when it crosses it: the
+// scale's own gap beside it, as long as a double still tells that from
+// value; else the next double, so that the range the widget reports is
+// never empty either.
+long double WidgetLimitAbove(double value) {
+  const long double above = ScaleGapAbove(value);
+  return static_cast<double>(above) > value ? above : std::nextafter(value, std::numeric_limits<double>::infinity());
+}
+
+long double WidgetLimitBelow(double value) {
+  const long double below = ScaleGapBelow(value);
+  return static_cast<double>(below) < value ? below : std::nextafter(value, -std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
@@ -146,7 +161,10 @@ void OrbimeterWidget::setMinimum(double minimum) {
   const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
   const QPointer<OrbimeterWidget> alive(this);
   TScale* scale = gauge_->Scale();
-  if (std::isfinite(minimum) && scale->Max() - minimum < kMinScaleGap) scale->SetMax(minimum + kMinScaleGap);
+  if (std::isfinite(minimum)) {
+    const long double above = WidgetLimitAbove(minimum);
+    if (scale->Max() < above) scale->SetMax(above);
+  }
   if (alive) scale->SetMin(minimum);
   if (alive) announceRange(oldMinimum, oldMaximum);
 }
@@ -155,7 +173,10 @@ void OrbimeterWidget::setMaximum(double maximum) {
   const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
   const QPointer<OrbimeterWidget> alive(this);
   TScale* scale = gauge_->Scale();
-  if (std::isfinite(maximum) && maximum - scale->Min() < kMinScaleGap) scale->SetMin(maximum - kMinScaleGap);
+  if (std::isfinite(maximum)) {
+    const long double below = WidgetLimitBelow(maximum);
+    if (scale->Min() > below) scale->SetMin(below);
+  }
   if (alive) scale->SetMax(maximum);
   if (alive) announceRange(oldMinimum, oldMaximum);
 }

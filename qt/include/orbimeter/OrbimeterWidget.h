@@ -52,8 +52,9 @@ class OrbimeterWidget : public QWidget {
  public slots:
   void setValue(double value);
   // As with Qt's own ranges, a minimum at or above the maximum takes the
-  // maximum along (a small gap above it), and the other way round, so that
-  // any limits arrive whichever is set first. Non-finite values are ignored.
+  // maximum along (a small gap above it, at least the next double), and the
+  // other way round, so that any limits arrive whichever is set first and
+  // the range is never empty. Non-finite values are ignored.
   void setMinimum(double minimum);
   void setMaximum(double maximum);
   void setCaption(const QString& caption);
