@@ -148,6 +148,7 @@ bool OrbimeterWidget::antialiased() const { return gauge_->UseGDIPlus(); }
 // A slot on any signal raised on the way may delete the widget: nothing of
 // it is touched after an emit or a call into the gauge unless it is still there.
 void OrbimeterWidget::setValue(double value) {
+  if (std::isnan(value)) return;  // as Qt's own ranges do; the gauge would take the minimum
   const double old = this->value();
   const QPointer<OrbimeterWidget> alive(this);
   gauge_->SetPosition(value);
