@@ -146,9 +146,11 @@ QString OrbimeterWidget::caption() const { return QString::fromStdString(gauge_-
 bool OrbimeterWidget::antialiased() const { return gauge_->UseGDIPlus(); }
 
 // A slot on any signal raised on the way may delete the widget: nothing of
-// it is touched after an emit or a call into the gauge unless it is still there.
+// it is touched after an emit or a call into the gauge unless it is still
+// there. A NaN is ignored, as by Qt's own ranges (the gauge would take it as
+// the minimum).
 void OrbimeterWidget::setValue(double value) {
-  if (std::isnan(value)) return;  // as Qt's own ranges do; the gauge would take the minimum
+  if (std::isnan(value)) return;
   const double old = this->value();
   const QPointer<OrbimeterWidget> alive(this);
   gauge_->SetPosition(value);
