@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "gauge/orbimeter.h"
 #include "gauge/store.h"
@@ -153,20 +154,32 @@ void TScale::SetVisible(bool Value) {
   if (StoreChanged(FVisible, Value)) Changed();
 }
 
+// The bounds are finite and Min lies below Max, so the next value on the
+// far side of either is finite too.
+long double ScaleGapAbove(long double Min) {
+  const long double above = Min + kMinScaleGap;
+  return above > Min ? above : std::nextafter(Min, std::numeric_limits<long double>::infinity());
+}
+
+long double ScaleGapBelow(long double Max) {
+  const long double below = Max - kMinScaleGap;
+  return below < Max ? below : std::nextafter(Max, -std::numeric_limits<long double>::infinity());
+}
+
 // Each bound is held against the current value of the other, so the order in
 // which Min and Max are set matters. The raw value is what is compared: a
 // value that the gap moves is still a change. A bound that is not finite
 // would leave no range at all and is ignored.
 void TScale::SetMax(long double Value) {
   if (!std::isfinite(Value) || Value == FMax) return;
-  FMax = Value - FMin < kMinScaleGap ? FMin + kMinScaleGap : Value;
+  FMax = Value - FMin < kMinScaleGap ? ScaleGapAbove(FMin) : Value;
   UpdateNeedleZones();
   Changed();
 }
 
 void TScale::SetMin(long double Value) {
   if (!std::isfinite(Value) || Value == FMin) return;
-  FMin = FMax - Value < kMinScaleGap ? FMax - kMinScaleGap : Value;
+  FMin = FMax - Value < kMinScaleGap ? ScaleGapBelow(FMax) : Value;
   UpdateNeedleZones();
   Changed();
 }

@@ -20,8 +20,13 @@ class TCanvas;
 class TCustomOrbimeter;
 class TPicture;
 
-// Min and Max are kept at least this far apart.
+// Min and Max are kept at least this far apart, or, where their magnitude
+// absorbs it, one representable value apart: the range is never empty.
 constexpr long double kMinScaleGap = 0.000001L;
+
+// The nearest Max that a Min allows, and the nearest Min that a Max allows.
+long double ScaleGapAbove(long double Min);
+long double ScaleGapBelow(long double Max);
 
 class TScale : public TPersistent {
  public:
@@ -76,8 +81,8 @@ class TScale : public TPersistent {
   void SetFont(TFont* Value);
   std::int32_t Margin() const { return FMargin; }
   void SetMargin(std::int32_t Value);
-  // A non-finite Min or Max is ignored; a finite one keeps kMinScaleGap
-  // from the other bound.
+  // A non-finite Min or Max is ignored; a finite one keeps the gap from the
+  // other bound.
   long double Max() const { return FMax; }
   void SetMax(long double Value);
   long double Min() const { return FMin; }

@@ -8,11 +8,14 @@
 #include <QSizePolicy>
 #include <QToolTip>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
 #include "orbimeter_accessible.h"
 #include "toolkit/controls/foreign_host_qt.h"
+#include "toolkit/core/scope_exit.h"
 
 namespace {
 
@@ -31,6 +34,20 @@ void EnsureDrawingService() {
   qAddPostRoutine(StopGdiPlusOnDemand);
 }
 
+// The limit that a limit of value takes along when it crosses it: the
+// scale's own gap beside it, as long as a double still tells that from
+// value; else the next double, so that the range the widget reports is
+// never empty either.
+long double WidgetLimitAbove(double value) {
+  const long double above = ScaleGapAbove(value);
+  return static_cast<double>(above) > value ? above : std::nextafter(value, std::numeric_limits<double>::infinity());
+}
+
+long double WidgetLimitBelow(double value) {
+  const long double below = ScaleGapBelow(value);
+  return static_cast<double>(below) < value ? below : std::nextafter(value, -std::numeric_limits<double>::infinity());
+}
+
 }  // namespace
 
 // The gauge that reports to its widget. The widget takes none of the gauge's
@@ -38,14 +55,28 @@ void EnsureDrawingService() {
 class OrbimeterWidget::Gauge final : public TOrbimeter {
  public:
   explicit Gauge(OrbimeterWidget* widget) : TOrbimeter(nullptr), widget_(widget) {}
-  // The widget is going: nothing is reported any more.
-  void Release() { widget_ = nullptr; }
+
+  // Inside one of its own events or signals, whose handler may delete the
+  // widget: the gauge's code below the handler is still running then.
+  bool InEvent() const { return depth_ > 0; }
+  // The widget is going: nothing is reported any more, not even to the
+  // gauge's own handlers, and the window leaves the widget now.
+  void Release() {
+    widget_ = nullptr;
+    DestroyHandle();
+  }
 
   void DoNeedleZoneEnter(std::int32_t N, std::int32_t Z) override {
+    if (!widget_) return;
+    ++depth_;
+    const TScopeExit done([this] { --depth_; });
     TOrbimeter::DoNeedleZoneEnter(N, Z);
     if (widget_) emit widget_->needleZoneEntered(N, Z);
   }
   void DoNeedleZoneExit(std::int32_t N, std::int32_t Z) override {
+    if (!widget_) return;
+    ++depth_;
+    const TScopeExit done([this] { --depth_; });
     TOrbimeter::DoNeedleZoneExit(N, Z);
     if (widget_) emit widget_->needleZoneExited(N, Z);
   }
@@ -58,14 +89,33 @@ class OrbimeterWidget::Gauge final : public TOrbimeter {
     TOrbimeter::Paint();
     if (widget_) emit widget_->painted(static_cast<double>(PaintTime()));
   }
+  // Every message, the paint and the mouse's among them, may end in a
+  // handler of the program's.
   void WndProc(TMessage& Message) override {
+    ++depth_;
+    const TScopeExit done([this] { --depth_; });
     TOrbimeter::WndProc(Message);
     if (Message.Msg == CM_CURSORCHANGED && widget_) widget_->setCursor(CursorShapeOf(Cursor()));
   }
 
  private:
   OrbimeterWidget* widget_;
+  int depth_ = 0;
 };
+
+namespace {
+
+// Holds a gauge whose widget was deleted from inside one of the gauge's own
+// events, until the event loop comes round (deleteLater).
+class OrbimeterGaugeDisposal final : public QObject {
+ public:
+  explicit OrbimeterGaugeDisposal(std::unique_ptr<TOrbimeter> gauge) : gauge_(std::move(gauge)) {}
+
+ private:
+  std::unique_ptr<TOrbimeter> gauge_;
+};
+
+}  // namespace
 
 OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std::make_unique<Gauge>(this)) {
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -78,10 +128,13 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
   attachOrbimeterAccessibility(*this);
 }
 
-// The gauge and its window go first, while this is still a whole widget.
+// The gauge and its window go first, while this is still a whole widget. A
+// widget deleted from one of the gauge's events or signals leaves the gauge
+// to finish that event; it goes later.
 OrbimeterWidget::~OrbimeterWidget() {
   gauge_->Release();
-  gauge_.reset();
+  if (gauge_->InEvent()) (new OrbimeterGaugeDisposal(std::move(gauge_)))->deleteLater();
+  else gauge_.reset();
 }
 
 TOrbimeter* OrbimeterWidget::gauge() const { return gauge_.get(); }
@@ -92,10 +145,16 @@ double OrbimeterWidget::maximum() const { return static_cast<double>(gauge_->Sca
 QString OrbimeterWidget::caption() const { return QString::fromStdString(gauge_->Caption()); }
 bool OrbimeterWidget::antialiased() const { return gauge_->UseGDIPlus(); }
 
+// A slot on any signal raised on the way may delete the widget: nothing of
+// it is touched after an emit or a call into the gauge unless it is still
+// there. A NaN is ignored, as by Qt's own ranges (the gauge would take it as
+// the minimum).
 void OrbimeterWidget::setValue(double value) {
+  if (std::isnan(value)) return;
   const double old = this->value();
+  const QPointer<OrbimeterWidget> alive(this);
   gauge_->SetPosition(value);
-  if (this->value() != old) emit valueChanged(this->value());
+  if (alive && this->value() != old) emit valueChanged(this->value());
 }
 
 // A limit that crosses the other takes it along before it is stored, where
@@ -103,23 +162,32 @@ void OrbimeterWidget::setValue(double value) {
 // a range above the default maximum must still arrive whole.
 void OrbimeterWidget::setMinimum(double minimum) {
   const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
+  const QPointer<OrbimeterWidget> alive(this);
   TScale* scale = gauge_->Scale();
-  if (std::isfinite(minimum) && scale->Max() - minimum < kMinScaleGap) scale->SetMax(minimum + kMinScaleGap);
-  scale->SetMin(minimum);
-  announceRange(oldMinimum, oldMaximum);
+  if (std::isfinite(minimum)) {
+    const long double above = WidgetLimitAbove(minimum);
+    if (scale->Max() < above) scale->SetMax(above);
+  }
+  if (alive) scale->SetMin(minimum);
+  if (alive) announceRange(oldMinimum, oldMaximum);
 }
 
 void OrbimeterWidget::setMaximum(double maximum) {
   const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
+  const QPointer<OrbimeterWidget> alive(this);
   TScale* scale = gauge_->Scale();
-  if (std::isfinite(maximum) && maximum - scale->Min() < kMinScaleGap) scale->SetMin(maximum - kMinScaleGap);
-  scale->SetMax(maximum);
-  announceRange(oldMinimum, oldMaximum);
+  if (std::isfinite(maximum)) {
+    const long double below = WidgetLimitBelow(maximum);
+    if (scale->Min() > below) scale->SetMin(below);
+  }
+  if (alive) scale->SetMax(maximum);
+  if (alive) announceRange(oldMinimum, oldMaximum);
 }
 
 void OrbimeterWidget::announceRange(double oldMinimum, double oldMaximum) {
+  const QPointer<OrbimeterWidget> alive(this);
   if (minimum() != oldMinimum) emit minimumChanged(minimum());
-  if (maximum() != oldMaximum) emit maximumChanged(maximum());
+  if (alive && maximum() != oldMaximum) emit maximumChanged(maximum());
 }
 
 void OrbimeterWidget::setCaption(const QString& caption) {

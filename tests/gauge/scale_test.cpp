@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -105,6 +106,48 @@ TEST_F(Scale, MinAndMaxKeepAGapAgainstTheOtherBound) {
     }
     EXPECT_EQ(s.Min(), c.ExpectedMin);
     EXPECT_EQ(s.Max(), c.ExpectedMax);
+  }
+}
+
+// Where a bound's magnitude absorbs the gap, the other one is moved to the
+// next representable value instead: the range never becomes empty.
+TEST_F(Scale, TheRangeStaysOpenAtEveryMagnitude) {
+  constexpr long double kInf = std::numeric_limits<long double>::infinity();
+  constexpr long double kLargest = std::numeric_limits<long double>::max();
+  struct Case {
+    const char* Name;
+    long double Bound;
+    bool Absorbed;
+  };
+  const Case cases[] = {
+      {"1e9", 1e9L, false},       {"1e13", 1e13L, false},     {"1e15", 1e15L, true},
+      {"1e20", 1e20L, true},      {"1e300", 1e300L, true},    {"1e4000", 1e4000L, true},
+      {"-1e9", -1e9L, false},     {"-1e15", -1e15L, true},    {"-1e20", -1e20L, true},
+      {"-1e300", -1e300L, true},  {"-1e4000", -1e4000L, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const long double x = c.Bound;
+    {
+      SCOPED_TRACE("min set onto max");
+      TScale s(nullptr);
+      s.SetMin(-kLargest);
+      s.SetMax(x);
+      s.SetMin(x);
+      EXPECT_EQ(s.Max(), x);
+      EXPECT_EQ(s.Min(), c.Absorbed ? std::nextafter(x, -kInf) : x - kMinScaleGap);
+      EXPECT_LT(s.Min(), s.Max());
+    }
+    {
+      SCOPED_TRACE("max set onto min");
+      TScale s(nullptr);
+      s.SetMax(kLargest);
+      s.SetMin(x);
+      s.SetMax(x);
+      EXPECT_EQ(s.Min(), x);
+      EXPECT_EQ(s.Max(), c.Absorbed ? std::nextafter(x, kInf) : x + kMinScaleGap);
+      EXPECT_LT(s.Min(), s.Max());
+    }
   }
 }
 

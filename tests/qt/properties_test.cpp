@@ -48,9 +48,15 @@ TEST_P(PropertyTest, ReachedByNameAndAnnouncedOnceWhenItChanges) {
   if (spy.count() == 1) {
     EXPECT_EQ(spy.at(0).at(0), c.Read);
   }
-  // The same value again changes nothing and says nothing.
+  // The same value again changes nothing and says nothing; nor does a
+  // number that is not one, as with Qt's own ranges.
   ASSERT_TRUE(w.setProperty(c.Name, c.Read));
   EXPECT_EQ(spy.count(), c.Read == c.Default ? 0 : 1);
+  if (c.Read.typeId() == QMetaType::Double) {
+    ASSERT_TRUE(w.setProperty(c.Name, qQNaN()));
+    EXPECT_EQ(w.property(c.Name), c.Read);
+    EXPECT_EQ(spy.count(), c.Read == c.Default ? 0 : 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,8 +4,10 @@
 
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <cmath>
+#include <limits>
 
-#include "gauge/scale.h"
+#include "gauge/orbimeter.h"
 #include "orbimeter/OrbimeterWidget.h"
 
 namespace {
@@ -64,6 +66,48 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RangeTest,
                                            RangeCase{"BelowTheDefault", -40, -10, -25},
                                            RangeCase{"Straddling", -50, 50, -20}, RangeCase{"Narrow", 150, 150.5, 150.25}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Where a double no longer tells the scale's gap from a limit (from about
+// 1e10 on), the limit taken along is the next double: the range, as the
+// widget reports it and as the gauge holds it, is never empty.
+class OpenRangeTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(OpenRangeTest, ALimitTakesTheOtherToTheNextDouble) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double v = GetParam();
+  {
+    SCOPED_TRACE("minimum");
+    OrbimeterWidget w;
+    QSignalSpy maximumSpy(&w, &OrbimeterWidget::maximumChanged);
+    w.setMinimum(v);
+    EXPECT_EQ(w.minimum(), v);
+    EXPECT_EQ(w.maximum(), std::nextafter(v, kInf));
+    ASSERT_EQ(maximumSpy.count(), 1);
+    EXPECT_EQ(maximumSpy.at(0).at(0).toDouble(), w.maximum());
+    EXPECT_LT(w.gauge()->Scale()->Min(), w.gauge()->Scale()->Max());
+  }
+  {
+    SCOPED_TRACE("maximum");
+    OrbimeterWidget w;
+    w.setMaximum(-v);
+    EXPECT_EQ(w.maximum(), -v);
+    EXPECT_EQ(w.minimum(), std::nextafter(-v, -kInf));
+    EXPECT_LT(w.gauge()->Scale()->Min(), w.gauge()->Scale()->Max());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Magnitudes, OpenRangeTest, ::testing::Values(1e10, 1e11, 1e13, 1e15, 1e20, 1e300));
+
+// No double lies beyond the largest one: the limit that would have to move
+// there stays, and the other gives way.
+TEST(OpenRangeEdgeTest, TheLargestDoublesLeaveARangeToo) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  OrbimeterWidget w;
+  w.setMinimum(kLargest);
+  EXPECT_LT(w.minimum(), w.maximum());
+  w.setMaximum(-kLargest);
+  EXPECT_LT(w.minimum(), w.maximum());
+}
 
 TEST(RangeSignalTest, ALimitThatMovesTheOtherAnnouncesBoth) {
   OrbimeterWidget w;

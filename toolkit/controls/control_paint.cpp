@@ -139,6 +139,10 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
   TWinControlPrivate& impl = *c->impl_;
   // What is painted now is no longer pending, whatever part of it shows.
   impl.invalid -= exposed;
+  // A handler inside the paint may destroy the window, and the kept image
+  // with it: then nothing is left to copy, nor a window to frame.
+  const THostWidget* const window = impl.widget.get();
+  const auto windowWent = [&] { return impl.widget.get() != window; };
   bool copied = false;
   if (!clientArea.isEmpty()) {
     const bool whole = std::int64_t{client.Right} * client.Bottom <= kMaxBufferPixels;
@@ -165,6 +169,7 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
         dc.SetOrigin({at.x(), at.y()});
         dc.SetWhole(&impl.buffer, {at.x(), at.y()});
         RenderClient(c, dc);
+        if (windowWent()) return false;
         painter.drawImage(part.topLeft(), view);
         copied = true;
       }
@@ -178,6 +183,7 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
         TDeviceContext dc(&image);
         dc.SetOrigin({part.x() - frame, part.y() - frame});
         RenderClient(c, dc);
+        if (windowWent()) return false;
         painter.drawImage(part.topLeft(), image);
         copied = true;
       }

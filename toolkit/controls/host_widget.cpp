@@ -89,6 +89,9 @@ void THostWidget::ForgetControl(const TControl* control) {
 }
 
 bool THostWidget::event(QEvent* e) {
+  // The event that deletes this widget is not counted: nothing is left to
+  // count it down.
+  if (e->type() == QEvent::DeferredDelete) return QWidget::event(e);
   ++inEvent_;
   const bool handled = QWidget::event(e);
   --inEvent_;

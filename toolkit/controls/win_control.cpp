@@ -308,9 +308,12 @@ void TWinControl::DestroyWnd() {
   w->Detach();
   w->hide();
   // A widget still inside one of its own events (a click handler that
-  // recreates the window) goes when the event loop next comes round.
+  // recreates the window) goes when the event loop next comes round. Inside
+  // its paint it stays in the window that Qt is painting, which Qt still
+  // expects to find it in.
   if (w->InEvent()) {
-    w->setParent(nullptr);
+    const bool painting = w->testAttribute(Qt::WA_WState_InPaintEvent) && !w->isWindow();
+    w->setParent(painting ? w->window() : nullptr);
     w.release()->deleteLater();
   }
   impl_->buffer = QImage();

@@ -22,7 +22,8 @@ class OrbimeterWidget : public QWidget {
   // set them in it: the limits come before the value that they clamp.
   Q_PROPERTY(double minimum READ minimum WRITE setMinimum NOTIFY minimumChanged)
   Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
-  // Needle 0's position, clamped into [minimum, maximum] when written.
+  // Needle 0's position, clamped into [minimum, maximum] when written; a NaN
+  // is ignored.
   Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
   Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
   // Anti-aliased drawing. The drawing service starts by itself when needed
@@ -52,8 +53,9 @@ class OrbimeterWidget : public QWidget {
  public slots:
   void setValue(double value);
   // As with Qt's own ranges, a minimum at or above the maximum takes the
-  // maximum along (a small gap above it), and the other way round, so that
-  // any limits arrive whichever is set first. Non-finite values are ignored.
+  // maximum along (a small gap above it, at least the next double), and the
+  // other way round, so that any limits arrive whichever is set first and
+  // the range is never empty. Non-finite values are ignored.
   void setMinimum(double minimum);
   void setMaximum(double maximum);
   void setCaption(const QString& caption);
