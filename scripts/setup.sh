@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running need.
-# Fast when everything is present; works as root and through sudo otherwise.
+# Installs the Debian packages that building and running need; with --test,
+# also what the tests, benchmarks and fuzzers need. Fast when everything is
+# present; works as root and through sudo otherwise.
 set -euo pipefail
 
 packages=(
@@ -9,10 +10,13 @@ packages=(
   qt6-tools-dev libqt6opengl6-dev
   libcairo2-dev libcairo2
   fonts-liberation fontconfig
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick
 )
+if [ "${1:-}" = --test ]; then
+  # ccache makes a second build in the same place cheap; the build uses it
+  # when present and does not need it.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev ccache)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
-# a normal build, and one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# a normal build, and one with AddressSanitizer and UndefinedBehaviorSanitizer,
+# with the fuzzers in between. At the end (also on failure) it prints the CPU
+# and wall time of each stage and the total.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-started=$(date +%s)
+source scripts/stage_times.sh
 
-bash scripts/setup.sh
+stage setup bash scripts/setup.sh --test
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -13,25 +15,27 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 
-build() {
+configure() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 }
 
-echo "== normal build"
-build build/release
-echo "== sanitizer build"
-build build/sanitize -DORBIMETER_SANITIZE=ON -DORBIMETER_BENCH=OFF
+# The sanitizer build needs only what its tests run: no benchmarks, examples
+# or demonstration program (its windows are tested through the library).
+stage "normal build" configure build/release -DCMAKE_BUILD_TYPE=Release
+stage "normal build" cmake --build build/release -j "$jobs"
+stage "sanitizer build" configure build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORBIMETER_SANITIZE=ON -DORBIMETER_BENCH=OFF -DORBIMETER_EXAMPLES=OFF
+stage "sanitizer build" cmake --build build/sanitize -j "$jobs"
 
-echo "== tests, sanitizer build"
-log=build/sanitize/ctest.log
-if ! ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 300 >"$log" 2>&1; then
-  cat "$log"; echo "The sanitizer build's tests failed." >&2; exit 1
-fi
-grep -E 'tests passed|tests failed' "$log" || true
-echo "== fuzzing the form reader, and loading and painting forms"
-bash scripts/fuzz.sh
+run_tests() {
+  local dir=$1 log=$1/ctest.log
+  if ! ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 300 >"$log" 2>&1; then
+    cat "$log"; echo "The tests of $dir failed." >&2; return 1
+  fi
+  grep -E 'tests passed|tests failed' "$log" || true
+}
 
-echo "== tests, normal build (everything before took $(( $(date +%s) - started ))s)"
-ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300
+stage "sanitizer tests" run_tests build/sanitize
+stage fuzzing bash scripts/fuzz.sh
+stage "normal tests" run_tests build/release
