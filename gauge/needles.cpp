@@ -23,7 +23,11 @@ void TNeedleCenter::AssignTo(TPersistent* Dest) {
 }
 
 void TNeedleCenter::RequestRepaint() {
-  if (TCustomOrbimeter* gauge = FNeedle ? FNeedle->Gauge() : nullptr) gauge->InvalidateNeedle(FNeedle);
+  TCustomOrbimeter* gauge = FNeedle ? FNeedle->Gauge() : nullptr;
+  if (!gauge) return;
+  gauge->InvalidateNeedle(FNeedle);
+  // Inside an update of the needles, its end reports the change.
+  if (FNeedle->Collection() && FNeedle->Collection()->UpdateCount() == 0) gauge->AnnounceChange(mpNeedles);
 }
 
 void TNeedleCenter::SetColor(TColor Value) {
@@ -141,4 +145,5 @@ void TNeedles::Update(TCollectionItem* Item) {
   if (!FGauge || FGauge->ComponentState().Contains(csLoading)) return;
   if (Item) FGauge->InvalidateNeedle(static_cast<TNeedle*>(Item));
   else FGauge->Invalidate();
+  FGauge->AnnounceChange(mpNeedles);
 }

@@ -39,7 +39,9 @@ TPersistent* TScale::GetOwner() { return FGauge; }
 
 void TScale::Changed() {
   FNeedsRedraw = true;
-  if (FGauge) FGauge->Invalidate();
+  if (!FGauge) return;
+  FGauge->Invalidate();
+  FGauge->AnnounceChange(mpLook);
 }
 
 void TScale::UpdateNeedleZones() {

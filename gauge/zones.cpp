@@ -114,4 +114,5 @@ void TZones::Update(TCollectionItem* Item) {
   if (FGauge && FGauge->ComponentState().Contains(csLoading)) return;
   if (FScale) FScale->Changed();
   if (FGauge) FGauge->ZonesChanged();
+  if (FGauge) FGauge->AnnounceChange(mpZones);
 }
