@@ -12,6 +12,7 @@
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
 #include "orbimeter_accessible.h"
+#include "orbimeter_views.h"
 #include "toolkit/controls/foreign_host_qt.h"
 
 namespace {
@@ -51,6 +52,9 @@ class OrbimeterWidget::Gauge final : public TOrbimeter {
   }
 
  protected:
+  void ModelChanged(unsigned Parts) override {
+    if (widget_) widget_->announceChanges(Parts);
+  }
   // Also a gauge switched to anti-aliased drawing through gauge() finds the
   // service started.
   void Paint() override {
@@ -76,11 +80,15 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
   // its own.
   HostWindowIn(gauge_.get(), this);
   attachOrbimeterAccessibility(*this);
+  views_ = std::make_unique<OrbimeterViews>(this, QWidget::staticMetaObject, gauge_.get());
+  OrbimeterRegisterErrorTarget(gauge_.get(), this);
+  OrbimeterReportErrorsTheQtWay();
 }
 
 // The gauge and its window go first, while this is still a whole widget.
 OrbimeterWidget::~OrbimeterWidget() {
   gauge_->Release();
+  OrbimeterUnregisterErrorTarget(gauge_.get());
   gauge_.reset();
 }
 
@@ -92,47 +100,32 @@ double OrbimeterWidget::maximum() const { return static_cast<double>(gauge_->Sca
 QString OrbimeterWidget::caption() const { return QString::fromStdString(gauge_->Caption()); }
 bool OrbimeterWidget::antialiased() const { return gauge_->UseGDIPlus(); }
 
-void OrbimeterWidget::setValue(double value) {
-  const double old = this->value();
-  gauge_->SetPosition(value);
-  if (this->value() != old) emit valueChanged(this->value());
-}
+// The gauge reports every change; announceChanges emits the signals.
+void OrbimeterWidget::setValue(double value) { gauge_->SetPosition(value); }
 
 // A limit that crosses the other takes it along before it is stored, where
 // the scale itself would stop it short: a form sets the minimum first, and
 // a range above the default maximum must still arrive whole.
 void OrbimeterWidget::setMinimum(double minimum) {
-  const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
   TScale* scale = gauge_->Scale();
   if (std::isfinite(minimum) && scale->Max() - minimum < kMinScaleGap) scale->SetMax(minimum + kMinScaleGap);
   scale->SetMin(minimum);
-  announceRange(oldMinimum, oldMaximum);
 }
 
 void OrbimeterWidget::setMaximum(double maximum) {
-  const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
   TScale* scale = gauge_->Scale();
   if (std::isfinite(maximum) && maximum - scale->Min() < kMinScaleGap) scale->SetMin(maximum - kMinScaleGap);
   scale->SetMax(maximum);
-  announceRange(oldMinimum, oldMaximum);
-}
-
-void OrbimeterWidget::announceRange(double oldMinimum, double oldMaximum) {
-  if (minimum() != oldMinimum) emit minimumChanged(minimum());
-  if (maximum() != oldMaximum) emit maximumChanged(maximum());
 }
 
 void OrbimeterWidget::setCaption(const QString& caption) {
   if (caption == this->caption()) return;
   gauge_->SetCaption(caption.toStdString());
-  emit captionChanged(this->caption());
 }
 
 void OrbimeterWidget::setAntialiased(bool antialiased) {
   if (antialiased) EnsureDrawingService();
-  if (antialiased == this->antialiased()) return;
   gauge_->SetUseGDIPlus(antialiased);
-  emit antialiasedChanged(antialiased);
 }
 
 QSize OrbimeterWidget::sizeHint() const { return {kPreferredExtent, kPreferredExtent}; }
