@@ -26,8 +26,7 @@ void TNeedleCenter::RequestRepaint() {
   TCustomOrbimeter* gauge = FNeedle ? FNeedle->Gauge() : nullptr;
   if (!gauge) return;
   gauge->InvalidateNeedle(FNeedle);
-  // Inside an update of the needles, its end reports the change.
-  if (FNeedle->Collection() && FNeedle->Collection()->UpdateCount() == 0) gauge->AnnounceChange(mpNeedles);
+  gauge->AnnounceCollectionChange(*FNeedle->Collection(), mpNeedles);
 }
 
 void TNeedleCenter::SetColor(TColor Value) {
@@ -47,6 +46,7 @@ void TNeedleCenter::SetVisible(bool Value) {
 
 TNeedle::TNeedle(TCollection* Collection) : TCollectionItem(Collection) {
   FCenter = std::make_unique<TNeedleCenter>(this);
+  if (TCustomOrbimeter* gauge = Gauge()) gauge->AnnounceCollectionChange(*TCollectionItem::Collection(), mpNeedles);
 }
 
 TNeedle::~TNeedle() { *FAlive = false; }
@@ -145,5 +145,5 @@ void TNeedles::Update(TCollectionItem* Item) {
   if (!FGauge || FGauge->ComponentState().Contains(csLoading)) return;
   if (Item) FGauge->InvalidateNeedle(static_cast<TNeedle*>(Item));
   else FGauge->Invalidate();
-  FGauge->AnnounceChange(mpNeedles);
+  FGauge->AnnounceCollectionChange(*this, mpNeedles);
 }

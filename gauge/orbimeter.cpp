@@ -75,6 +75,15 @@ void TCustomOrbimeter::AnnounceChange(unsigned Parts) {
   if (!ComponentState().Contains(csLoading)) ModelChanged(Parts);
 }
 
+void TCustomOrbimeter::AnnounceCollectionChange(const TCollection& Items, unsigned Parts) {
+  if (Items.UpdateCount() != 0) return;
+  for (int i = 0; i < Items.Count(); ++i) {
+    const TCollectionItem* item = Items.Items(i);
+    if (!dynamic_cast<const TNeedle*>(item) && !dynamic_cast<const TZone*>(item)) return;
+  }
+  AnnounceChange(Parts);
+}
+
 void TCustomOrbimeter::ModelChanged(unsigned) {}
 
 void TCustomOrbimeter::Loaded() {

@@ -73,6 +73,12 @@ class TCustomOrbimeter : public TCustomControl {
   // value (the zones' sorting and a needle's zone included). While a form is
   // read nothing is reported; Loaded reports everything once.
   void AnnounceChange(unsigned Parts);
+  // The same for a change of the needles or zones. A collection reports an
+  // item's arrival from the item's base constructor, before the item is
+  // whole: nothing is passed on while an item is being made, nor inside an
+  // update of the collection (its end reports); a new item calls this
+  // itself once made.
+  void AnnounceCollectionChange(const TCollection& Items, unsigned Parts);
 
   // Needle 0's position; 0 without needles. Writing clamps into the scale's
   // range (a NaN becomes Min) and is ignored without needles.

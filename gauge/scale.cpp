@@ -80,6 +80,9 @@ void TScale::AssignTo(TPersistent* Dest) {
   dest->SetDecimals(FDecimals);
   dest->SetDirection(FDirection);
   dest->SetFont(FFont.get());
+  dest->SetLabelStep(FLabelStep);
+  dest->SetLabelPrefix(FLabelPrefix);
+  dest->SetLabelSuffix(FLabelSuffix);
   dest->SetMargin(FMargin);
   dest->SetMax(FMax);
   dest->SetMin(FMin);

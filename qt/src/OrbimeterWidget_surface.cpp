@@ -6,7 +6,7 @@
 #include "orbimeter_surface.h"
 #include "orbimeter_views.h"
 
-#define ORBIMETER_FORWARD_PROPERTY(Type, name, setter, part)                              \
+#define ORBIMETER_FORWARD_PROPERTY(Type, name, setter, part, doc)                              \
   Type OrbimeterWidget::name() const { return OrbimeterSurface::name(*gauge()); }          \
   void OrbimeterWidget::setter(const Type& value) { OrbimeterSurface::setter(*gauge(), value); }
 ORBIMETER_PROPERTY_LIST(ORBIMETER_FORWARD_PROPERTY)

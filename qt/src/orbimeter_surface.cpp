@@ -80,7 +80,7 @@ QString ShortestNumber(double v) { return QString::number(v, 'g', QLocale::Float
 
 // ---- the gauge ----
 
-#define ORBIMETER_PART_ENTRY(Type, name, setter, part) {QByteArrayLiteral(#name), part},
+#define ORBIMETER_PART_ENTRY(Type, name, setter, part, doc) {QByteArrayLiteral(#name), part},
 const QHash<QByteArray, unsigned>& OrbimeterSurface::Parts() {
   static const QHash<QByteArray, unsigned> parts{ORBIMETER_PROPERTY_LIST(ORBIMETER_PART_ENTRY){"value",
                                                                                                ORBIMETER_PART_NEEDLES},
@@ -225,6 +225,12 @@ void OrbimeterSurface::setLabelColor(TCustomOrbimeter& g, const QColor& v) {
 }
 int OrbimeterSurface::labelDecimals(const TCustomOrbimeter& g) { return g.Scale()->Decimals(); }
 void OrbimeterSurface::setLabelDecimals(TCustomOrbimeter& g, const int& v) { g.Scale()->SetDecimals(v); }
+double OrbimeterSurface::labelStep(const TCustomOrbimeter& g) { return static_cast<double>(g.Scale()->LabelStep()); }
+void OrbimeterSurface::setLabelStep(TCustomOrbimeter& g, const double& v) { g.Scale()->SetLabelStep(v); }
+QString OrbimeterSurface::labelPrefix(const TCustomOrbimeter& g) { return QString::fromStdString(g.Scale()->LabelPrefix()); }
+void OrbimeterSurface::setLabelPrefix(TCustomOrbimeter& g, const QString& v) { g.Scale()->SetLabelPrefix(v.toStdString()); }
+QString OrbimeterSurface::labelSuffix(const TCustomOrbimeter& g) { return QString::fromStdString(g.Scale()->LabelSuffix()); }
+void OrbimeterSurface::setLabelSuffix(TCustomOrbimeter& g, const QString& v) { g.Scale()->SetLabelSuffix(v.toStdString()); }
 QColor OrbimeterSurface::defaultZoneColor(const TCustomOrbimeter& g) { return OrbimeterQColor(g.Scale()->Color()); }
 void OrbimeterSurface::setDefaultZoneColor(TCustomOrbimeter& g, const QColor& v) {
   SetOrbimeterColor(g.Scale(), &TScale::SetColor, v);

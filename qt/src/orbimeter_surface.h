@@ -19,7 +19,7 @@ class TNeedle;
 class TZone;
 
 struct OrbimeterSurface {
-#define ORBIMETER_SURFACE_ACCESSORS(Type, name, setter, part) \
+#define ORBIMETER_SURFACE_ACCESSORS(Type, name, setter, part, doc) \
   static Type name(const TCustomOrbimeter& gauge);            \
   static void setter(TCustomOrbimeter& gauge, const Type& value);
   ORBIMETER_PROPERTY_LIST(ORBIMETER_SURFACE_ACCESSORS)

@@ -95,6 +95,10 @@ const std::vector<SurfaceCase>& SurfaceCases() {
       {"labelColor", AsQColor(TFont().Color()), QColor(200, 100, 0), QColor(200, 100, 0)},
       {"labelDecimals", 0, 12, 9},
       {"labelDecimals", 0, -1, 0},
+      {"labelStep", 0.0, 20.0, 20.0},
+      {"labelStep", 0.0, -5.0, 0.0},  // no step
+      {"labelPrefix", QString(), QString("≈"), QString("≈")},
+      {"labelSuffix", QString(), QString(" km/h"), QString(" km/h")},
       {"defaultZoneColor", AsQColor(clWindow), QColor(0, 255, 0), QColor(0, 255, 0)},
       // Read back sorted by their upper ends, as the gauge keeps them.
       {"zones", QStringList(), QStringList{"80 #ff0000 hidden", "30.5 #00ff00"},
@@ -130,7 +134,9 @@ TEST_P(SurfacePropertyTest, WrittenReadBackClampedAndAnnouncedOnce) {
   ASSERT_TRUE(w.setProperty(c.Name, c.Written));
   EXPECT_EQ(w.property(c.Name), c.Read);
   ASSERT_EQ(spy.count(), c.Read == c.Default ? 0 : 1);
-  if (spy.count() == 1) EXPECT_EQ(spy.at(0).at(0), c.Read);
+  if (spy.count() == 1) {
+    EXPECT_EQ(spy.at(0).at(0), c.Read);
+  }
   ASSERT_TRUE(w.setProperty(c.Name, c.Read));
   EXPECT_EQ(spy.count(), c.Read == c.Default ? 0 : 1);
 }
@@ -146,7 +152,9 @@ TEST(SurfaceCoverageTest, EveryWritablePropertyIsInATable) {
   for (int i = QWidget::staticMetaObject.propertyCount(); i < meta.propertyCount(); ++i) {
     const QMetaProperty p = meta.property(i);
     EXPECT_TRUE(p.hasNotifySignal()) << p.name();
-    if (p.isWritable()) EXPECT_TRUE(tested.count(p.name())) << p.name() << " is not in the table";
+    if (p.isWritable()) {
+      EXPECT_TRUE(tested.count(p.name())) << p.name() << " is not in the table";
+    }
   }
 }
 

@@ -32,6 +32,16 @@ class OrbimeterNeedle : public QObject {
   // At least 0.
   Q_PROPERTY(int knobRadius READ knobRadius WRITE setKnobRadius NOTIFY knobRadiusChanged)
   Q_PROPERTY(bool knobVisible READ knobVisible WRITE setKnobVisible NOTIFY knobVisibleChanged)
+  Q_CLASSINFO("index", "The needle's place in the gauge; -1 once it is removed.")
+  Q_CLASSINFO("value", "Where it points; any finite value, not clamped (NaN is ignored).")
+  Q_CLASSINFO("color", "The needle's colour.")
+  Q_CLASSINFO("shape", "An arrow or a straight line.")
+  Q_CLASSINFO("width", "Width in pixels.")
+  Q_CLASSINFO("adjustLength", "Pixels added to (negative: taken from) the length the dial gives it.")
+  Q_CLASSINFO("visible", "The needle is drawn.")
+  Q_CLASSINFO("knobColor", "The knob's colour.")
+  Q_CLASSINFO("knobRadius", "The knob's radius.")
+  Q_CLASSINFO("knobVisible", "The knob is drawn.")
 
  public:
   // A view of the needle whose collection ID is id. Front ends make these.

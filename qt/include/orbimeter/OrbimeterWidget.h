@@ -40,6 +40,14 @@ class OrbimeterWidget : public QWidget {
   ORBIMETER_DECLARE_PROPERTIES
   Q_PROPERTY(int needleCount READ needleCount NOTIFY needleCountChanged)
   Q_PROPERTY(int zoneCount READ zoneCount NOTIFY zoneCountChanged)
+  // The reference's lines for the properties above the shared list.
+  Q_CLASSINFO("minimum", "The scale's lowest value; a minimum at or above the maximum takes the maximum along.")
+  Q_CLASSINFO("maximum", "The scale's highest value; a maximum at or below the minimum takes the minimum along.")
+  Q_CLASSINFO("value", "Where needle 0 points, clamped into [minimum, maximum] when written.")
+  Q_CLASSINFO("caption", "The text on the dial.")
+  Q_CLASSINFO("antialiased", "Anti-aliased drawing (through cairo, when the system has it).")
+  Q_CLASSINFO("needleCount", "How many needles the gauge has.")
+  Q_CLASSINFO("zoneCount", "How many zones the scale has.")
 
  public:
   explicit OrbimeterWidget(QWidget* parent = nullptr);

@@ -23,6 +23,10 @@ class OrbimeterZone : public QObject {
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
   // An invisible zone draws nothing but still ends the band below it.
   Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY visibleChanged)
+  Q_CLASSINFO("index", "The zone's place in the sorted zones; -1 once it is removed.")
+  Q_CLASSINFO("upperEnd", "Where the zone's band ends: scale units, or percent with zonesAsPercentage. Any value is kept.")
+  Q_CLASSINFO("color", "The band's colour.")
+  Q_CLASSINFO("visible", "The band is drawn; an invisible zone still ends the band below it.")
 
  public:
   // A view of the zone whose collection ID is id. Front ends make these.
