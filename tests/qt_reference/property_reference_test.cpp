@@ -132,6 +132,24 @@ TEST(PropertyReferenceTest, ThePageIsCurrent) {
       << "run qt_reference_tests --write and commit docs/qt-properties.md";
 }
 
+// The README's cookbook shows the recipes of examples/cookbook.cpp, which
+// the build compiles: each marked block appears there as it is.
+TEST(CookbookTest, TheReadmeShowsTheRecipesThatBuild) {
+  QFile readme(QStringLiteral(ORBIMETER_SOURCE_DIR "/README.md"));
+  QFile source(QStringLiteral(ORBIMETER_SOURCE_DIR "/examples/cookbook.cpp"));
+  ASSERT_TRUE(readme.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(readme.readAll());
+  const QStringList parts = QString::fromUtf8(source.readAll()).split(QStringLiteral("// ["));
+  int recipes = 0;
+  // Between "// [name]\n" and the closing "// [name]" marker.
+  for (qsizetype i = 1; i + 1 < parts.size(); i += 2) {
+    const QString recipe = parts[i].section('\n', 1);
+    EXPECT_TRUE(text.contains("```cpp\n" + recipe + "```")) << parts[i].section(']', 0, 0).toStdString();
+    ++recipes;
+  }
+  EXPECT_EQ(recipes, 4);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
