@@ -279,3 +279,21 @@ TEST(DeletedFromASlotTest, NothingIsTouchedAfterTheWidgetGoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Style sheets reach the properties too (qproperty-<name>).
+TEST(StyleSheetTest, AStyleSheetSetsTheGaugesProperties) {
+  OrbimeterWidget w;
+  QSignalSpy face(&w, &OrbimeterWidget::faceColorChanged);
+  w.setStyleSheet("OrbimeterWidget { qproperty-faceColor: #102030; qproperty-needleColor: orange; "
+                  "qproperty-scaleAngle: 180; qproperty-labelSuffix: '%'; }");
+  w.ensurePolished();
+  EXPECT_EQ(w.faceColor(), QColor(0x10, 0x20, 0x30));
+  EXPECT_EQ(w.needleColor(), QColor("orange"));
+  EXPECT_EQ(w.scaleAngle(), 180);
+  EXPECT_EQ(w.labelSuffix(), QStringLiteral("%"));
+  EXPECT_EQ(face.count(), 1);
+}
+
+}  // namespace
