@@ -82,14 +82,17 @@ QString ShortestNumber(double v) { return QString::number(v, 'g', QLocale::Float
 
 #define ORBIMETER_PART_ENTRY(Type, name, setter, part, doc) {QByteArrayLiteral(#name), part},
 const QHash<QByteArray, unsigned>& OrbimeterSurface::Parts() {
-  static const QHash<QByteArray, unsigned> parts{ORBIMETER_PROPERTY_LIST(ORBIMETER_PART_ENTRY){"value",
-                                                                                               ORBIMETER_PART_NEEDLES},
-                                                 {"minimum", ORBIMETER_PART_LOOK},
-                                                 {"maximum", ORBIMETER_PART_LOOK},
-                                                 {"caption", ORBIMETER_PART_LOOK},
-                                                 {"antialiased", ORBIMETER_PART_LOOK},
-                                                 {"needleCount", ORBIMETER_PART_NEEDLES},
-                                                 {"zoneCount", ORBIMETER_PART_ZONES}};
+  // The list's, and those a front end declares itself.
+  static const QHash<QByteArray, unsigned> parts{
+      ORBIMETER_PROPERTY_LIST(ORBIMETER_PART_ENTRY)  //
+      {"value", ORBIMETER_PART_NEEDLES},
+      {"minimum", ORBIMETER_PART_LOOK},
+      {"maximum", ORBIMETER_PART_LOOK},
+      {"caption", ORBIMETER_PART_LOOK},
+      {"antialiased", ORBIMETER_PART_LOOK},
+      {"needleCount", ORBIMETER_PART_NEEDLES},
+      {"zoneCount", ORBIMETER_PART_ZONES},
+  };
   return parts;
 }
 #undef ORBIMETER_PART_ENTRY
