@@ -63,18 +63,18 @@ bool OrbimeterEnum(QtEnum value, int count, GaugeEnum& out) {
   return true;
 }
 
-bool HasScaleOption(const TCustomOrbimeter& g, TScaleOption o) { return g.Scale()->Options().Contains(o); }
+bool OrbimeterHasScaleOption(const TCustomOrbimeter& g, TScaleOption o) { return g.Scale()->Options().Contains(o); }
 
-void SetScaleOption(TCustomOrbimeter& g, TScaleOption o, bool on) {
+void OrbimeterSetScaleOption(TCustomOrbimeter& g, TScaleOption o, bool on) {
   TScaleOptions options = g.Scale()->Options();
   if (on) options.Include(o);
   else options.Exclude(o);
   g.Scale()->SetOptions(options);
 }
 
-TNeedle* FirstNeedle(const TCustomOrbimeter& g) { return OrbimeterSurface::Needle(g, 0); }
+TNeedle* OrbimeterFirstNeedle(const TCustomOrbimeter& g) { return OrbimeterSurface::Needle(g, 0); }
 
-QString ShortestNumber(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
+QString OrbimeterShortestNumber(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
 }  // namespace
 
@@ -172,8 +172,8 @@ bool OrbimeterSurface::scaleVisible(const TCustomOrbimeter& g) { return g.Scale(
 void OrbimeterSurface::setScaleVisible(TCustomOrbimeter& g, const bool& v) { g.Scale()->SetVisible(v); }
 
 #define ORBIMETER_OPTION(name, setter, option)                                                   \
-  bool OrbimeterSurface::name(const TCustomOrbimeter& g) { return HasScaleOption(g, option); } \
-  void OrbimeterSurface::setter(TCustomOrbimeter& g, const bool& v) { SetScaleOption(g, option, v); }
+  bool OrbimeterSurface::name(const TCustomOrbimeter& g) { return OrbimeterHasScaleOption(g, option); } \
+  void OrbimeterSurface::setter(TCustomOrbimeter& g, const bool& v) { OrbimeterSetScaleOption(g, option, v); }
 ORBIMETER_OPTION(showZones, setShowZones, soShowZones)
 ORBIMETER_OPTION(zonesAsPercentage, setZonesAsPercentage, soZonesAsPercentage)
 ORBIMETER_OPTION(showMajorTicks, setShowMajorTicks, soShowMajorTicks)
@@ -301,7 +301,7 @@ int OrbimeterSurface::AddZone(TCustomOrbimeter& g, double from, double to, const
 }
 
 QString OrbimeterSurface::ZoneText(const TZone& zone) {
-  QString text = ShortestNumber(ZoneUpperEnd(&zone)) + ' ' + ZoneColor(&zone).name();
+  QString text = OrbimeterShortestNumber(ZoneUpperEnd(&zone)) + ' ' + ZoneColor(&zone).name();
   if (!zone.Visible()) text += QStringLiteral(" hidden");
   return text;
 }
@@ -369,8 +369,8 @@ void OrbimeterSurface::SetKnobVisible(TNeedle* n, bool v) {
 }
 
 #define ORBIMETER_FIRST_NEEDLE(Type, name, setter, Getter, Setter)                                      \
-  Type OrbimeterSurface::name(const TCustomOrbimeter& g) { return Getter(FirstNeedle(g)); }           \
-  void OrbimeterSurface::setter(TCustomOrbimeter& g, const Type& v) { Setter(FirstNeedle(g), v); }
+  Type OrbimeterSurface::name(const TCustomOrbimeter& g) { return Getter(OrbimeterFirstNeedle(g)); }           \
+  void OrbimeterSurface::setter(TCustomOrbimeter& g, const Type& v) { Setter(OrbimeterFirstNeedle(g), v); }
 ORBIMETER_FIRST_NEEDLE(QColor, needleColor, setNeedleColor, NeedleColor, SetNeedleColor)
 ORBIMETER_FIRST_NEEDLE(Orbimeter::NeedleShape, needleShape, setNeedleShape, NeedleShape, SetNeedleShape)
 ORBIMETER_FIRST_NEEDLE(int, needleWidth, setNeedleWidth, NeedleWidth, SetNeedleWidth)
@@ -409,7 +409,7 @@ void OrbimeterSurface::setExtraNeedles(TCustomOrbimeter& g, const QStringList& v
 QString OrbimeterSurface::NeedleText(const TNeedle& n) {
   using D = TNeedle::Default;
   using C = TNeedleCenter::Default;
-  QStringList words{ShortestNumber(NeedleValue(&n))};
+  QStringList words{OrbimeterShortestNumber(NeedleValue(&n))};
   if (n.Color() != D::Color) words << "color=" + NeedleColor(&n).name();
   if (n.Shape() != D::Shape) words << QStringLiteral("shape=straight");
   if (n.Width() != D::Width) words << "width=" + QString::number(n.Width());
