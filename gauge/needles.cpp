@@ -23,7 +23,10 @@ void TNeedleCenter::AssignTo(TPersistent* Dest) {
 }
 
 void TNeedleCenter::RequestRepaint() {
-  if (TCustomOrbimeter* gauge = FNeedle ? FNeedle->Gauge() : nullptr) gauge->InvalidateNeedle(FNeedle);
+  TCustomOrbimeter* gauge = FNeedle ? FNeedle->Gauge() : nullptr;
+  if (!gauge) return;
+  gauge->InvalidateNeedle(FNeedle);
+  gauge->AnnounceCollectionChange(*FNeedle->Collection(), mpNeedles);
 }
 
 void TNeedleCenter::SetColor(TColor Value) {
@@ -43,6 +46,7 @@ void TNeedleCenter::SetVisible(bool Value) {
 
 TNeedle::TNeedle(TCollection* Collection) : TCollectionItem(Collection) {
   FCenter = std::make_unique<TNeedleCenter>(this);
+  if (TCustomOrbimeter* gauge = Gauge()) gauge->AnnounceCollectionChange(*TCollectionItem::Collection(), mpNeedles);
 }
 
 TNeedle::~TNeedle() { *FAlive = false; }
@@ -141,4 +145,5 @@ void TNeedles::Update(TCollectionItem* Item) {
   if (!FGauge || FGauge->ComponentState().Contains(csLoading)) return;
   if (Item) FGauge->InvalidateNeedle(static_cast<TNeedle*>(Item));
   else FGauge->Invalidate();
+  FGauge->AnnounceCollectionChange(*this, mpNeedles);
 }

@@ -72,6 +72,26 @@ void TCustomOrbimeter::DoNeedleZoneExit(std::int32_t N, std::int32_t Z) { OnNeed
 
 void TCustomOrbimeter::ZonesChanged() { UpdateNeedleZones(); }
 
+void TCustomOrbimeter::AnnounceChange(unsigned Parts) {
+  if (!ComponentState().Contains(csLoading)) ModelChanged(Parts);
+}
+
+void TCustomOrbimeter::AnnounceCollectionChange(const TCollection& Items, unsigned Parts) {
+  if (Items.UpdateCount() != 0) return;
+  for (int i = 0; i < Items.Count(); ++i) {
+    const TCollectionItem* item = Items.Items(i);
+    if (!dynamic_cast<const TNeedle*>(item) && !dynamic_cast<const TZone*>(item)) return;
+  }
+  AnnounceChange(Parts);
+}
+
+void TCustomOrbimeter::ModelChanged(unsigned) {}
+
+void TCustomOrbimeter::Loaded() {
+  TCustomControl::Loaded();
+  ModelChanged(mpAll);
+}
+
 long double TCustomOrbimeter::Position() const {
   return FNeedles->Count() >= 1 ? FNeedles->Items(0)->Position() : 0;
 }
@@ -98,11 +118,15 @@ void TCustomOrbimeter::Loaded() {
 }
 
 void TCustomOrbimeter::SetBevelHighLightColor(TColor Value) {
-  if (StoreChanged(FBevelHighLightColor, Value)) Invalidate();  // the bevels are drawn on every paint, not cached
+  if (!StoreChanged(FBevelHighLightColor, Value)) return;
+  Invalidate();  // the bevels are drawn on every paint, not cached
+  AnnounceChange(mpLook);
 }
 
 void TCustomOrbimeter::SetBevelShadowColor(TColor Value) {
-  if (StoreChanged(FBevelShadowColor, Value)) Invalidate();
+  if (!StoreChanged(FBevelShadowColor, Value)) return;
+  Invalidate();
+  AnnounceChange(mpLook);
 }
 
 // The frames decide the room left for the dial and for child controls.
@@ -128,7 +152,9 @@ void TCustomOrbimeter::SetBorderWidth(std::int32_t Value) {
 }
 
 void TCustomOrbimeter::SetBorderStyle(TBorderStyle Value) {
-  if (StoreChanged(FBorderStyle, Value)) RecreateWnd();  // CreateParams applies the new border
+  if (!StoreChanged(FBorderStyle, Value)) return;
+  RecreateWnd();  // CreateParams applies the new border
+  AnnounceChange(mpLook);
 }
 
 void TCustomOrbimeter::SetCaptionLayout(TCaptionLayout Value) {

@@ -28,6 +28,11 @@ enum TCaptionLayout : std::uint8_t { clAboveCenter, clBelowCenter, clBottom, clC
 // Scale.Zones.
 using TNeedleZoneEvent = TEvent<TObject*, std::int32_t, std::int32_t>;
 
+// What a change touched, for whoever shows the gauge's state elsewhere: the
+// look (the gauge, its scale and tick sets), the needles and their knobs, the
+// zones. A set of these bits.
+enum TModelPart : unsigned { mpLook = 1u, mpNeedles = 2u, mpZones = 4u, mpAll = 7u };
+
 class TCustomOrbimeter : public TCustomControl {
  public:
   // Without an owner, or on a form in a designer (and not being read from a
@@ -65,6 +70,16 @@ class TCustomOrbimeter : public TCustomControl {
   virtual void DoNeedleZoneExit(std::int32_t N, std::int32_t Z);
   // After every change of the zones.
   virtual void ZonesChanged();
+  // Every setter of the gauge and its parts ends here once it stored a new
+  // value (the zones' sorting and a needle's zone included). While a form is
+  // read nothing is reported; Loaded reports everything once.
+  void AnnounceChange(unsigned Parts);
+  // The same for a change of the needles or zones. A collection reports an
+  // item's arrival from the item's base constructor, before the item is
+  // whole: nothing is passed on while an item is being made, nor inside an
+  // update of the collection (its end reports); a new item calls this
+  // itself once made.
+  void AnnounceCollectionChange(const TCollection& Items, unsigned Parts);
 
   // Needle 0's position; 0 without needles. Writing clamps into the scale's
   // range (a NaN becomes Min) and is ignored without needles. While the
@@ -116,6 +131,9 @@ class TCustomOrbimeter : public TCustomControl {
   TNotifyEvent OnPaint;
 
  protected:
+  // The observer's side of AnnounceChange; the gauge itself ignores it.
+  virtual void ModelChanged(unsigned Parts);
+  void Loaded() override;
   void CreateParams(TCreateParams& Params) override;
   void Paint() override;
   void WndProc(TMessage& Message) override;

@@ -40,7 +40,9 @@ TPersistent* TScale::GetOwner() { return FGauge; }
 
 void TScale::Changed() {
   FNeedsRedraw = true;
-  if (FGauge) FGauge->Invalidate();
+  if (!FGauge) return;
+  FGauge->Invalidate();
+  FGauge->AnnounceChange(mpLook);
 }
 
 void TScale::UpdateNeedleZones() {
@@ -79,6 +81,9 @@ void TScale::AssignTo(TPersistent* Dest) {
   dest->SetDecimals(FDecimals);
   dest->SetDirection(FDirection);
   dest->SetFont(FFont.get());
+  dest->SetLabelStep(FLabelStep);
+  dest->SetLabelPrefix(FLabelPrefix);
+  dest->SetLabelSuffix(FLabelSuffix);
   dest->SetMargin(FMargin);
   dest->SetMax(FMax);
   dest->SetMin(FMin);

@@ -79,6 +79,18 @@ class TScale : public TPersistent {
   void SetDirection(TScaleDirection Value);
   TFont* Font() const { return FFont.get(); }
   void SetFont(TFont* Value);
+  // The value labels: a step in scale units that the major marks divide the
+  // range by (0: TicksMajor's Count does), and text before and after each.
+  long double LabelStep() const { return FLabelStep; }
+  void SetLabelStep(long double Value);  // a negative or non-finite step is 0
+  const std::string& LabelPrefix() const { return FLabelPrefix; }
+  void SetLabelPrefix(const std::string& Value);
+  const std::string& LabelSuffix() const { return FLabelSuffix; }
+  void SetLabelSuffix(const std::string& Value);
+  // The intervals of the major marks: Range / LabelStep rounded to the
+  // nearest whole number (1 to 2^31 − 1) when there is a step, else
+  // TicksMajor's Count.
+  std::int64_t MajorIntervals() const;
   std::int32_t Margin() const { return FMargin; }
   void SetMargin(std::int32_t Value);
   // A non-finite Min or Max is ignored; a finite one keeps the gap from the
@@ -120,8 +132,9 @@ class TScale : public TPersistent {
 
  protected:
   // Into another scale through its setters: Align, Angle, Color, Decimals,
-  // Direction, Font, Margin, Max, Min, Options, TicksMajor, TicksMinor,
-  // Visible, Width, Zones. AngleOffset, Picture and TicksOffset stay.
+  // Direction, Font, the label step, prefix and suffix, Margin, Max, Min,
+  // Options, TicksMajor, TicksMinor, Visible, Width, Zones. AngleOffset,
+  // Picture and TicksOffset stay.
   void AssignTo(TPersistent* Dest) override;
 
  private:
@@ -151,6 +164,9 @@ class TScale : public TPersistent {
   TScaleDirection FDirection = Default::Direction;
   bool FDrawingPicture = false;
   std::unique_ptr<TFont> FFont;
+  std::string FLabelPrefix;
+  long double FLabelStep = 0;
+  std::string FLabelSuffix;
   std::int32_t FMargin = Default::Margin;
   long double FMax = Default::Max;
   long double FMin = Default::Min;

@@ -61,7 +61,7 @@ void RenderMinorTicks(const TScale& scale, const TDialView& view, std::int32_t w
                       long double tickRadius, TScaleBackEnd& backEnd) {
   const TTicks& minor = *scale.TicksMinor();
   // Both counts reach 2^31 − 1: their product needs 64 bits.
-  TMarkRun run = RunOf(scale, view, w, h, std::int64_t{minor.Count()} * scale.TicksMajor()->Count());
+  TMarkRun run = RunOf(scale, view, w, h, std::int64_t{minor.Count()} * scale.MajorIntervals());
   TickReach(minor, tickRadius, run.ReachNear, run.ReachFar);
   // A major tick stands at every Count-th minor position.
   if (scale.Options().Contains(soShowMajorTicks)) run.SkipEvery = minor.Count();
@@ -79,7 +79,7 @@ void RenderMajorTicks(const TScale& scale, const TDialView& view, std::int32_t w
   const bool ticks = options.Contains(soShowMajorTicks), values = options.Contains(soShowValues);
   // The labels keep their place next to the ticks, shown or not.
   const long double anchor = tickRadius - major.Length() - 4;
-  TMarkRun run = RunOf(scale, view, w, h, major.Count());
+  TMarkRun run = RunOf(scale, view, w, h, scale.MajorIntervals());
   TickReach(major, tickRadius, run.ReachNear, run.ReachFar);
   if (values) {
     // A label's box may stand anywhere around its anchor; it is not culled by
@@ -107,7 +107,7 @@ void RenderMajorTicks(const TScale& scale, const TDialView& view, std::int32_t w
 std::string MarkLabel(const TScale& Scale, std::int64_t Index, std::int64_t Count) {
   const long double step = Scale.Range() * static_cast<long double>(Index) / static_cast<long double>(Count);
   const long double value = Scale.Direction() == sdCCW ? Scale.Max() - step : Scale.Min() + step;
-  return Format("%.*f", Scale.Decimals(), value);
+  return Scale.LabelPrefix() + Format("%.*f", Scale.Decimals(), value) + Scale.LabelSuffix();
 }
 
 TPointX LabelCentre(const TDialView& View, long double Angle, long double Anchor, std::int32_t W, std::int32_t H) {

@@ -43,7 +43,8 @@ void RenderScaleElements(const TScale& Scale, const TDialView& View, std::int32_
                          std::int32_t ImageHeight, TScaleBackEnd& BackEnd);
 
 // The label of major mark Index of Count: "%.*f" with the scale's Decimals,
-// counted from Min (sdCW) or from Max (sdCCW).
+// counted from Min (sdCW) or from Max (sdCCW), between LabelPrefix and
+// LabelSuffix.
 std::string MarkLabel(const TScale& Scale, std::int64_t Index, std::int64_t Count);
 
 // The centre of a label W × H pixels at Angle: the point at Anchor from the

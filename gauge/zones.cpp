@@ -15,6 +15,7 @@ TZone::TZone(TCollection* Collection) : TCollectionItem(Collection) {
     FPosition = scale->Min();
   }
   FVisible = true;
+  if (TCustomOrbimeter* gauge = zones ? zones->Gauge() : nullptr) gauge->AnnounceCollectionChange(*zones, mpZones);
 }
 
 void TZone::AssignTo(TPersistent* Dest) {
@@ -114,4 +115,5 @@ void TZones::Update(TCollectionItem* Item) {
   if (FGauge && FGauge->ComponentState().Contains(csLoading)) return;
   if (FScale) FScale->Changed();
   if (FGauge) FGauge->ZonesChanged();
+  if (FGauge) FGauge->AnnounceCollectionChange(*this, mpZones);
 }

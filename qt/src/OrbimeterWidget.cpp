@@ -14,6 +14,7 @@
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
 #include "orbimeter_accessible.h"
+#include "orbimeter_views.h"
 #include "toolkit/controls/foreign_host_qt.h"
 #include "toolkit/core/scope_exit.h"
 
@@ -82,6 +83,13 @@ class OrbimeterWidget::Gauge final : public TOrbimeter {
   }
 
  protected:
+  // The announcement runs inside the setter that made the change.
+  void ModelChanged(unsigned Parts) override {
+    if (!widget_) return;
+    ++depth_;
+    const TScopeExit done([this] { --depth_; });
+    widget_->announceChanges(Parts);
+  }
   // Also a gauge switched to anti-aliased drawing through gauge() finds the
   // service started.
   void Paint() override {
@@ -126,6 +134,9 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
   // its own.
   HostWindowIn(gauge_.get(), this);
   attachOrbimeterAccessibility(*this);
+  views_ = std::make_unique<OrbimeterViews>(this, QWidget::staticMetaObject, gauge_.get());
+  OrbimeterRegisterErrorTarget(gauge_.get(), this);
+  OrbimeterReportErrorsTheQtWay();
 }
 
 // The gauge and its window go first, while this is still a whole widget. A
@@ -133,6 +144,7 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
 // to finish that event; it goes later.
 OrbimeterWidget::~OrbimeterWidget() {
   gauge_->Release();
+  OrbimeterUnregisterErrorTarget(gauge_.get());
   if (gauge_->InEvent()) (new OrbimeterGaugeDisposal(std::move(gauge_)))->deleteLater();
   else gauge_.reset();
 }
@@ -145,35 +157,28 @@ double OrbimeterWidget::maximum() const { return static_cast<double>(gauge_->Sca
 QString OrbimeterWidget::caption() const { return QString::fromStdString(gauge_->Caption()); }
 bool OrbimeterWidget::antialiased() const { return gauge_->UseGDIPlus(); }
 
-// A slot on any signal raised on the way may delete the widget: nothing of
-// it is touched after an emit or a call into the gauge unless it is still
-// there. A NaN is ignored, as by Qt's own ranges (the gauge would take it as
-// the minimum).
+// The gauge reports every change and the announcer emits the signals. A NaN
+// is ignored, as by Qt's own ranges (the gauge would take it as the minimum).
 void OrbimeterWidget::setValue(double value) {
   if (std::isnan(value)) return;
-  const double old = this->value();
-  const QPointer<OrbimeterWidget> alive(this);
   gauge_->SetPosition(value);
-  if (alive && this->value() != old) emit valueChanged(this->value());
 }
 
 // A limit that crosses the other takes it along before it is stored, where
 // the scale itself would stop it short: a form sets the minimum first, and
 // a range above the default maximum must still arrive whole.
 void OrbimeterWidget::setMinimum(double minimum) {
-  const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
   const QPointer<OrbimeterWidget> alive(this);
   TScale* scale = gauge_->Scale();
   if (std::isfinite(minimum)) {
     const long double above = WidgetLimitAbove(minimum);
     if (scale->Max() < above) scale->SetMax(above);
   }
+  // A slot on the maximum's signal may have deleted the widget.
   if (alive) scale->SetMin(minimum);
-  if (alive) announceRange(oldMinimum, oldMaximum);
 }
 
 void OrbimeterWidget::setMaximum(double maximum) {
-  const double oldMinimum = this->minimum(), oldMaximum = this->maximum();
   const QPointer<OrbimeterWidget> alive(this);
   TScale* scale = gauge_->Scale();
   if (std::isfinite(maximum)) {
@@ -181,26 +186,16 @@ void OrbimeterWidget::setMaximum(double maximum) {
     if (scale->Min() > below) scale->SetMin(below);
   }
   if (alive) scale->SetMax(maximum);
-  if (alive) announceRange(oldMinimum, oldMaximum);
-}
-
-void OrbimeterWidget::announceRange(double oldMinimum, double oldMaximum) {
-  const QPointer<OrbimeterWidget> alive(this);
-  if (minimum() != oldMinimum) emit minimumChanged(minimum());
-  if (alive && maximum() != oldMaximum) emit maximumChanged(maximum());
 }
 
 void OrbimeterWidget::setCaption(const QString& caption) {
   if (caption == this->caption()) return;
   gauge_->SetCaption(caption.toStdString());
-  emit captionChanged(this->caption());
 }
 
 void OrbimeterWidget::setAntialiased(bool antialiased) {
   if (antialiased) EnsureDrawingService();
-  if (antialiased == this->antialiased()) return;
   gauge_->SetUseGDIPlus(antialiased);
-  emit antialiasedChanged(antialiased);
 }
 
 QSize OrbimeterWidget::sizeHint() const { return {kPreferredExtent, kPreferredExtent}; }

@@ -134,6 +134,9 @@ TEST_F(GaugePublishedTest, EveryKindOfPropertyComesBack) {
   s.Font()->SetName("Goudy Old Style");
   s.Font()->SetCharset(0);
   s.SetMargin(7);
+  s.SetLabelStep(12.5L);
+  s.SetLabelPrefix("~");
+  s.SetLabelSuffix(" 'bar'");
   s.SetMax(100 + 1.0L / 3);
   s.SetMin(-12.25L);
   s.SetOptions({soHideFirstValue, soShowZones, soPictureStretch, soZonesAsPercentage});
@@ -180,6 +183,9 @@ TEST_F(GaugePublishedTest, EveryKindOfPropertyComesBack) {
   EXPECT_EQ(cs.Max(), s.Max());
   EXPECT_EQ(cs.Min(), s.Min());
   EXPECT_EQ(cs.Options(), s.Options());
+  EXPECT_EQ(cs.LabelStep(), 12.5L);
+  EXPECT_EQ(cs.LabelPrefix(), "~");
+  EXPECT_EQ(cs.LabelSuffix(), " 'bar'");
   EXPECT_EQ(cs.Font()->Charset(), 0);
   EXPECT_EQ(cs.TicksMajor()->Shape(), tsCircle);
   EXPECT_EQ(cs.TicksMinor()->Length(), 0);

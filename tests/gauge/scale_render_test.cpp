@@ -333,6 +333,42 @@ TEST(MarkLabel, TextByDirectionAndDecimals) {
   FormatSettings().DecimalSeparator = saved;
 }
 
+// A label step divides the range into its steps; prefix and suffix stand
+// around every number. Nothing set: the major count and the bare number.
+TEST(MarkLabel, StepPrefixAndSuffix) {
+  TScale scale(nullptr);
+  scale.SetMax(240);
+  EXPECT_EQ(scale.MajorIntervals(), 10);
+  struct Case {
+    const char* Name;
+    long double Step;
+    std::int64_t Intervals;
+  };
+  for (const Case& c : {Case{"divides the range", 20, 12}, Case{"the nearest whole number of steps", 19, 13},
+                        Case{"wider than the range: one", 500, 1}, Case{"far too fine: as many as a count holds", 1e-12L, 2147483647},
+                        Case{"negative: none", -20, 10}}) {
+    SCOPED_TRACE(c.Name);
+    scale.SetLabelStep(c.Step);
+    EXPECT_EQ(scale.MajorIntervals(), c.Intervals);
+  }
+  scale.SetLabelStep(20);
+  scale.SetLabelPrefix("~");
+  scale.SetLabelSuffix(" km/h");
+  EXPECT_EQ(MarkLabel(scale, 3, scale.MajorIntervals()), "~60 km/h");
+}
+
+TEST_P(ScaleRender, ALabelStepPlacesTheMajorMarks) {
+  scale->SetMax(240);
+  scale->SetLabelStep(40);
+  scale->SetOptions({soShowValues});
+  Paint();
+  const TDialLayout l = Layout();
+  const auto at = [this](long double x, long double y) { return At(x, y); };
+  for (std::int64_t i = 0; i <= 6; ++i) EXPECT_TRUE(LabelInk(l, scale, i, 6, at)) << "label " << i;
+  // Where the count's fourth label would stand (96 of 240), nothing.
+  EXPECT_FALSE(LabelInk(l, scale, 4, 10, at));
+}
+
 // A paint after a needle move copies the cached image; a scale change
 // renders it anew.
 TEST_P(ScaleRender, NeedleMovesLeaveTheCachedImageAlone) {

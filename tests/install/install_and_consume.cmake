@@ -14,13 +14,14 @@ file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
-# Only the widget's header may include Qt; the rest are the layers' public
-# headers, none of them one that Qt types or cairo's leak through.
+# Only the Qt surface's headers (orbimeter/Orbimeter*.h) may include Qt; the
+# rest are the layers' public headers, none of them one that Qt types or
+# cairo's leak through.
 file(GLOB_RECURSE headers RELATIVE ${prefix}/include ${prefix}/include/*)
 foreach(header ${headers})
   file(STRINGS ${prefix}/include/${header} qt_includes REGEX "^#include <Q")
   file(STRINGS ${prefix}/include/${header} internal REGEX "Inside the toolkit only")
-  if(header MATCHES "_qt\\.h$|/gdip_" OR internal OR (qt_includes AND NOT header STREQUAL "orbimeter/OrbimeterWidget.h"))
+  if(header MATCHES "_qt\\.h$|/gdip_" OR internal OR (qt_includes AND NOT header MATCHES "^orbimeter/Orbimeter[A-Za-z]*\\.h$"))
     message(FATAL_ERROR "installed a header that is internal to its layer: include/${header}")
   endif()
 endforeach()

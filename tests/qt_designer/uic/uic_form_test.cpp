@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "ui_dashboard.h"
 #include "ui_two_gauges.h"
 
 namespace {
@@ -32,6 +33,30 @@ TEST(UicFormTest, SetupGivesBothGaugesTheirPropertiesAndTheLayoutTheirPlace) {
   EXPECT_LT(ui.boiler->geometry().right(), ui.flow->geometry().left());
   EXPECT_GT(ui.boiler->width(), 100);
   EXPECT_GT(ui.flow->width(), 100);
+}
+
+// The code uic writes for every kind of the gauge's properties: enums by
+// their qualified names, colours, fonts, string lists.
+TEST(UicFormTest, EveryKindOfPropertyCompilesAndArrives) {
+  QWidget form;
+  Ui::Dashboard ui;
+  ui.setupUi(&form);
+  OrbimeterWidget& g = *ui.speed;
+  EXPECT_EQ(g.value(), 130);
+  EXPECT_EQ(g.faceColor(), QColor(30, 30, 40));
+  EXPECT_EQ(g.captionFont().family(), QStringLiteral("Liberation Sans"));
+  EXPECT_TRUE(g.captionFont().bold());
+  EXPECT_EQ(g.captionLayout(), Orbimeter::CaptionBottom);
+  EXPECT_EQ(g.scaleAlignment(), Orbimeter::AlignLeft);
+  EXPECT_EQ(g.scaleAngle(), 180);
+  EXPECT_TRUE(g.hideFirstLabel());
+  EXPECT_EQ(g.labelStep(), 20);
+  EXPECT_EQ(g.labelSuffix(), QStringLiteral(" km/h"));
+  EXPECT_EQ(g.zones(), (QStringList{"200 #ffffff hidden", "240 #ff0000"}));
+  EXPECT_EQ(g.needleColor(), QColor(Qt::yellow));
+  ASSERT_EQ(g.needleCount(), 2);
+  EXPECT_EQ(g.needle(1)->value(), 180);
+  EXPECT_EQ(g.needle(1)->shape(), Orbimeter::NeedleStraight);
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#pragma once
+// One needle of a gauge, and its knob, as a Qt object: a view of the gauge's
+// needle (the gauge holds the values; this holds none), reached through a
+// front end's needle(index) and kept by it. Changes are announced whichever
+// way they were made. Once the needle is removed from the gauge the view is
+// invalid: it reads as a new needle would and ignores writes.
+#include <QColor>
+#include <QObject>
+#include <memory>
+
+#include "orbimeter/OrbimeterTypes.h"
+
+class TCustomOrbimeter;
+class TNeedle;
+class OrbimeterAnnouncer;
+
+class OrbimeterNeedle : public QObject {
+  Q_OBJECT
+  // The needle's place in the gauge; -1 once it is gone.
+  Q_PROPERTY(int index READ index NOTIFY indexChanged)
+  // Where it points. Unlike the front end's value (needle 0, clamped into
+  // the scale's range), a needle keeps any finite value; NaN is ignored.
+  Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
+  Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+  Q_PROPERTY(Orbimeter::NeedleShape shape READ shape WRITE setShape NOTIFY shapeChanged)
+  // At least 1.
+  Q_PROPERTY(int width READ width WRITE setWidth NOTIFY widthChanged)
+  // Pixels added to (or, negative, taken from) the length the dial gives it.
+  Q_PROPERTY(int adjustLength READ adjustLength WRITE setAdjustLength NOTIFY adjustLengthChanged)
+  Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY visibleChanged)
+  Q_PROPERTY(QColor knobColor READ knobColor WRITE setKnobColor NOTIFY knobColorChanged)
+  // At least 0.
+  Q_PROPERTY(int knobRadius READ knobRadius WRITE setKnobRadius NOTIFY knobRadiusChanged)
+  Q_PROPERTY(bool knobVisible READ knobVisible WRITE setKnobVisible NOTIFY knobVisibleChanged)
+  Q_CLASSINFO("index", "The needle's place in the gauge; -1 once it is removed.")
+  Q_CLASSINFO("value", "Where it points; any finite value, not clamped (NaN is ignored).")
+  Q_CLASSINFO("color", "The needle's colour.")
+  Q_CLASSINFO("shape", "An arrow or a straight line.")
+  Q_CLASSINFO("width", "Width in pixels.")
+  Q_CLASSINFO("adjustLength", "Pixels added to (negative: taken from) the length the dial gives it.")
+  Q_CLASSINFO("visible", "The needle is drawn.")
+  Q_CLASSINFO("knobColor", "The knob's colour.")
+  Q_CLASSINFO("knobRadius", "The knob's radius.")
+  Q_CLASSINFO("knobVisible", "The knob is drawn.")
+
+ public:
+  // A view of the needle whose collection ID is id. Front ends make these.
+  OrbimeterNeedle(TCustomOrbimeter* gauge, int id, QObject* parent);
+  ~OrbimeterNeedle() override;
+
+  bool isValid() const;
+  int index() const;
+  double value() const;
+  QColor color() const;
+  Orbimeter::NeedleShape shape() const;
+  int width() const;
+  int adjustLength() const;
+  bool isVisible() const;
+  QColor knobColor() const;
+  int knobRadius() const;
+  bool knobVisible() const;
+
+  // Announces what changed since the last call; front ends call it when the
+  // gauge reports a change of its needles.
+  void announceChanges();
+
+ public slots:
+  void setValue(double value);
+  void setColor(const QColor& color);
+  void setShape(Orbimeter::NeedleShape shape);
+  void setWidth(int width);
+  void setAdjustLength(int adjustLength);
+  void setVisible(bool visible);
+  void setKnobColor(const QColor& color);
+  void setKnobRadius(int radius);
+  void setKnobVisible(bool visible);
+
+ signals:
+  void indexChanged(int index);
+  void valueChanged(double value);
+  void colorChanged(const QColor& color);
+  void shapeChanged(Orbimeter::NeedleShape shape);
+  void widthChanged(int width);
+  void adjustLengthChanged(int adjustLength);
+  void visibleChanged(bool visible);
+  void knobColorChanged(const QColor& color);
+  void knobRadiusChanged(int radius);
+  void knobVisibleChanged(bool visible);
+
+ private:
+  TNeedle* needle() const;
+
+  TCustomOrbimeter* gauge_;
+  int id_;
+  std::unique_ptr<OrbimeterAnnouncer> announcer_;
+};

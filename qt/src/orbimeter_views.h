@@ -1,0 +1,49 @@
+#pragma once
+// What a Qt front end of the gauge keeps beside it: the announcer of its own
+// properties and the needle and zone objects it has handed out, one per
+// needle and zone, all told when the gauge reports a change.
+#include <QHash>
+#include <QPointer>
+#include <memory>
+
+#include "orbimeter/OrbimeterNeedle.h"
+#include "orbimeter/OrbimeterZone.h"
+#include "orbimeter_announcer.h"
+
+class TCustomOrbimeter;
+
+class OrbimeterViews {
+ public:
+  // frontEnd's properties below base's are announced; make this once the
+  // front end is whole, as it reads them all.
+  OrbimeterViews(QObject* frontEnd, const QMetaObject& base, TCustomOrbimeter* gauge);
+  ~OrbimeterViews();
+
+  // The object for needle or zone index, made on first request and parented
+  // to the front end; null for an index out of range.
+  OrbimeterNeedle* needle(int index);
+  OrbimeterZone* zone(int index);
+
+  // The gauge reported a change of these parts (ORBIMETER_PART_*): the
+  // front end's signals, then those of the needle and zone objects. Stops
+  // when a slot deletes the front end.
+  void announce(unsigned parts);
+
+ private:
+  QObject* frontEnd_;
+  TCustomOrbimeter* gauge_;
+  OrbimeterAnnouncer announcer_;
+  QHash<int, QPointer<OrbimeterNeedle>> needles_;  // by the needle's ID
+  QHash<int, QPointer<OrbimeterZone>> zones_;      // by the zone's ID
+};
+
+// A Qt program has no toolkit error box: what a handler of the gauge throws
+// into Qt's event loop goes to qWarning and to the errorOccurred signal of
+// the front end whose gauge (or a control on it) it came from. Installed by
+// the first front end unless the program handles the toolkit's exceptions
+// itself (Application->OnException).
+void OrbimeterReportErrorsTheQtWay();
+// Front ends tell which gauge is theirs; they have a signal
+// errorOccurred(QString).
+void OrbimeterRegisterErrorTarget(const TCustomOrbimeter* gauge, QObject* frontEnd);
+void OrbimeterUnregisterErrorTarget(const TCustomOrbimeter* gauge);
