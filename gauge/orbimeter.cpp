@@ -87,11 +87,6 @@ void TCustomOrbimeter::AnnounceCollectionChange(const TCollection& Items, unsign
 
 void TCustomOrbimeter::ModelChanged(unsigned) {}
 
-void TCustomOrbimeter::Loaded() {
-  TCustomControl::Loaded();
-  ModelChanged(mpAll);
-}
-
 long double TCustomOrbimeter::Position() const {
   return FNeedles->Count() >= 1 ? FNeedles->Items(0)->Position() : 0;
 }
@@ -111,10 +106,12 @@ void TCustomOrbimeter::SetPosition(long double Value) {
 // The stored Position, now against the stored scale. A needle 0 that stands
 // there already keeps its place, outside the range too: the writer stores
 // Position beside the needle's own, and what it wrote reads back the same.
+// Then everything read is reported once.
 void TCustomOrbimeter::Loaded() {
   TCustomControl::Loaded();
   const std::optional<long double> stored = std::exchange(FLoadedPosition, std::nullopt);
   if (stored && !(*stored == Position())) SetPosition(*stored);
+  ModelChanged(mpAll);
 }
 
 void TCustomOrbimeter::SetBevelHighLightColor(TColor Value) {

@@ -88,8 +88,6 @@ class TCustomOrbimeter : public TCustomControl {
   long double Position() const;
   void SetPosition(long double Value);
 
-  void Loaded() override;
-
   TColor BevelHighLightColor() const { return FBevelHighLightColor; }
   void SetBevelHighLightColor(TColor Value);
   TBevelCut BevelInner() const { return FBevelInner; }
