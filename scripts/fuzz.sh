@@ -16,7 +16,7 @@ mkdir -p "$dir/corpus" "$dir/corpus-render"
 
 if ! cmake -S "$src/fuzz" -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$dir/configure.log" 2>&1 ||
-   ! cmake --build "$dir" -j2 >"$dir/build.log" 2>&1; then
+   ! cmake --build "$dir" -j "$(nproc)" >"$dir/build.log" 2>&1; then
   tail -40 "$dir/configure.log" "$dir/build.log" 2>/dev/null
   echo "fuzz: the fuzzers did not build" >&2
   exit 1
@@ -44,6 +44,13 @@ run() {
   fi
 }
 
-run fuzz_reader "form reader" "$src/fuzz/forms.dict" "$dir/corpus" "$src/corpus"
+# Both at once, one a core: the same CPU time in half the wall time.
+run fuzz_reader "form reader" "$src/fuzz/forms.dict" "$dir/corpus" "$src/corpus" &
+reader=$!
 run fuzz_render "load, paint and write" "$src/fuzz/render.dict" "$dir/corpus-render" "$src/fuzz/render_corpus" \
-  tools/examples
+  tools/examples &
+render=$!
+status=0
+wait $reader || status=1
+wait $render || status=1
+exit $status
