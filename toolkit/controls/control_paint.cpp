@@ -1,5 +1,6 @@
-// The paint path: erase, WM_PAINT, the off-screen image, the window frame,
+// The paint path: erase, WM_PAINT, the off-screen surface, the window frame,
 // PaintTo, and the canvases of custom and graphic controls.
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 
@@ -9,9 +10,77 @@
 
 namespace {
 
-// Above this many pixels a client area is painted only where it shows: a
-// control may be far larger than any image can be.
-constexpr std::int64_t kMaxBufferPixels = std::int64_t{1} << 25;
+// A double-buffered control draws each paint on a surface of its client
+// size, up to this many pixels; a larger one, and any other control, draws
+// on the part that needs painting, in tiles of at most kMaxTileSide on a
+// side: a control may be far larger than any image can be.
+constexpr std::int64_t kMaxWholePixels = std::int64_t{1} << 25;
+constexpr int kMaxTileSide = 2048;
+
+// Lends a paint the image it draws on. Qt's backing store keeps what every
+// window shows, so nothing of a paint has to outlive it, and one image
+// serves the paints of all controls in turn. A paint that starts while
+// another holds it (a handler that lets events run) gets one of its own.
+class TPaintScratch {
+ public:
+  // At least Size; what it holds is left from earlier paints.
+  explicit TPaintScratch(QSize size) {
+    QImage& shared = Shared();
+    if (!InUse()) {
+      InUse() = true;
+      lent_ = &shared;
+      if (shared.width() < size.width() || shared.height() < size.height()) {
+        shared = QImage();
+        shared = QImage(size.expandedTo(shared.size()), kDCFormat);
+        shared.fill(Qt::white);
+      }
+    } else {
+      own_ = QImage(size, kDCFormat);
+      own_.fill(Qt::white);
+    }
+  }
+  ~TPaintScratch() {
+    if (lent_) InUse() = false;
+  }
+  TPaintScratch(const TPaintScratch&) = delete;
+  TPaintScratch& operator=(const TPaintScratch&) = delete;
+
+  // Size pixels of the image from its top-left corner, sharing its pixels;
+  // null when the image could not be had.
+  QImage View(QSize size) {
+    QImage& image = lent_ ? *lent_ : own_;
+    if (image.isNull() || image.width() < size.width() || image.height() < size.height()) return {};
+    return QImage(image.bits(), size.width(), size.height(), image.bytesPerLine(), kDCFormat);
+  }
+
+ private:
+  static QImage& Shared() {
+    static QImage image;
+    return image;
+  }
+  static bool& InUse() {
+    static bool inUse = false;
+    return inUse;
+  }
+
+  QImage* lent_ = nullptr;
+  QImage own_;
+};
+
+// A part of view (its pixels shared), as an image of its own: every way of
+// drawing keeps within an image, so none reaches past the part.
+QImage PartOf(QImage& view, const QRect& part) {
+  return QImage(view.bits() + part.y() * view.bytesPerLine() + part.x() * 4, part.width(), part.height(),
+                view.bytesPerLine(), kDCFormat);
+}
+
+// Copies what a paint drew onto the window's painter. A painter that keeps
+// what it is given (a QPicture, a printer) gets a copy of its own, since
+// the pixels belong to the next paint.
+void CopyToPainter(QPainter& painter, QPoint at, const QImage& image) {
+  const bool drawsAtOnce = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+  painter.drawImage(at, drawsAtOnce ? image : image.copy());
+}
 
 QRgb ToQRgb(TColor color) {
   const std::uint32_t rgb = ColorToRGB(color);
@@ -71,10 +140,9 @@ void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, cons
   const TRect client = c->ClientRect();
   const TRect64 clientArea{x + frame, y + frame, x + frame + client.Right, y + frame + client.Bottom};
   const TRect64 part = clientArea.Intersect(bounds);
+  // The part lies within the surface, an image that is there already.
   QImage image;
-  TPixelReservation pixels;
   if (!part.IsEmpty()) {
-    pixels = TPixelReservation(part.Right - part.Left, part.Bottom - part.Top);
     image = QImage(static_cast<int>(part.Right - part.Left), static_cast<int>(part.Bottom - part.Top), kDCFormat);
     if (!image.isNull()) {
       image.fill(ToQRgb(c->Color()));
@@ -140,47 +208,41 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
   // What is painted now is no longer pending, whatever part of it shows.
   impl.invalid -= exposed;
   bool copied = false;
-  if (!clientArea.isEmpty()) {
-    const bool whole = std::int64_t{client.Right} * client.Bottom <= kMaxBufferPixels;
+  const QRect part = clientArea.intersected(exposed.boundingRect());
+  if (!part.isEmpty()) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (c->DoubleBuffered() && whole) {
-      // Kept while the client size holds: a paint renders only the part that
-      // needs it, and a new image all of it.
-      QRect part = clientArea.intersected(exposed.boundingRect());
-      if (impl.buffer.size() != clientArea.size()) {
-        impl.buffer = QImage();
-        impl.bufferPixels = TPixelReservation();
-        impl.bufferPixels = TPixelReservation(clientArea.width(), clientArea.height());
-        impl.buffer = QImage(clientArea.size(), kDCFormat);
-        impl.buffer.fill(ToQRgb(c->Color()));
-        part = clientArea;
-      }
-      if (!impl.buffer.isNull() && !part.isEmpty()) {
-        // The part as an image of its own over the kept one's pixels: every
-        // way of drawing keeps within an image, so none reaches past it.
+    if (c->DoubleBuffered() && std::int64_t{client.Right} * client.Bottom <= kMaxWholePixels) {
+      // The part within a surface of the client size, which the
+      // anti-aliased service draws on whole.
+      TPaintScratch scratch(clientArea.size());
+      QImage whole = scratch.View(clientArea.size());
+      if (!whole.isNull()) {
         const QPoint at = part.topLeft() - clientArea.topLeft();
-        QImage view(impl.buffer.bits() + at.y() * impl.buffer.bytesPerLine() + at.x() * 4, part.width(),
-                    part.height(), impl.buffer.bytesPerLine(), kDCFormat);
+        // Not filled first: the erase fills it, or the control paints
+        // every pixel itself (the gauge), and a fill would cost a tenth
+        // of a paint after a needle move.
+        QImage view = PartOf(whole, QRect(at, part.size()));
         TDeviceContext dc(&view);
         dc.SetOrigin({at.x(), at.y()});
-        dc.SetWhole(&impl.buffer, {at.x(), at.y()});
+        dc.SetWhole(&whole, {at.x(), at.y()});
         RenderClient(c, dc);
-        painter.drawImage(part.topLeft(), view);
+        CopyToPainter(painter, part.topLeft(), view);
         copied = true;
       }
     } else {
-      // Without the kept image: only what needs painting, each time anew.
-      const QRect part = clientArea.intersected(exposed.boundingRect());
-      const TPixelReservation pixels(part.width(), part.height());
-      QImage image(part.size(), kDCFormat);
-      if (!part.isEmpty() && !image.isNull()) {
-        image.fill(ToQRgb(c->Color()));
-        TDeviceContext dc(&image);
-        dc.SetOrigin({part.x() - frame, part.y() - frame});
-        RenderClient(c, dc);
-        painter.drawImage(part.topLeft(), image);
-        copied = true;
-      }
+      for (int y = part.top(); y <= part.bottom(); y += kMaxTileSide)
+        for (int x = part.left(); x <= part.right(); x += kMaxTileSide) {
+          const QRect tile = QRect(x, y, kMaxTileSide, kMaxTileSide).intersected(part);
+          TPaintScratch scratch(tile.size());
+          QImage view = scratch.View(tile.size());
+          if (view.isNull()) continue;
+          view.fill(ToQRgb(c->Color()));
+          TDeviceContext dc(&view);
+          dc.SetOrigin({tile.x() - frame, tile.y() - frame});
+          RenderClient(c, dc);
+          CopyToPainter(painter, tile.topLeft(), view);
+          copied = true;
+        }
     }
   }
   const TCreateParams& params = c->impl_->params;
