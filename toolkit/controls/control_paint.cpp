@@ -130,6 +130,24 @@ void DrawEdge(QPainter& painter, const QRect& r, TColor topLeft, TColor bottomRi
   painter.fillRect(QRect(r.left(), r.top() + r.height() - 1, r.width(), 1), br);
 }
 
+// The Qt widgets that c's window holds (a button, an edit, a page control's
+// tabs) as Qt draws them, over what the control painted itself, with the
+// window's top-left corner at (x, y), within bounds (logical coordinates of
+// dc). The windows of child controls are not among them.
+void RenderHostedWidgets(TWinControl* c, QPainter& painter, TPoint origin, std::int64_t x, std::int64_t y,
+                         const TRect64& bounds) {
+  const QWidget* host = TWinControlAccess::Impl(c).widget.get();
+  if (!host) return;
+  for (QObject* child : host->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w->isHidden() || dynamic_cast<THostWidget*>(w)) continue;
+    const TRect64 shown = bounds.Offset(-(x + w->x()), -(y + w->y())).Intersect({0, 0, w->width(), w->height()});
+    if (shown.IsEmpty()) continue;
+    const QPoint at(SaturateInt32(x + w->x() - origin.X), SaturateInt32(y + w->y() - origin.Y));
+    w->render(&painter, at, QRegion(shown.ToQRect()), QWidget::DrawChildren);
+  }
+}
+
 // Paints c, then its visible windowed children, onto dc with c's top-left
 // corner at (x, y), all within clip (logical coordinates of dc).
 void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, const TRect64& clip) {
@@ -167,6 +185,8 @@ void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, cons
                  std::min(frameRect.Right, surface.Right), std::min(frameRect.Bottom, surface.Bottom)};
     const TCreateParams params = TWinControlAccess::Params(c);
     DrawNonClientFrame(painter, frameRect.ToQRect(), params.Style, params.ExStyle);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    RenderHostedWidgets(c, painter, org, x, y, bounds);
   }
   for (int i = 0; i < c->ControlCount(); ++i) {
     auto* child = dynamic_cast<TWinControl*>(c->Controls(i));

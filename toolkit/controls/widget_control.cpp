@@ -3,7 +3,6 @@
 #include "toolkit/controls/widget_control.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
@@ -126,14 +125,6 @@ void TWidgetControl::ApplyFontAndColor() {
     if (!textField_) palette.setColor(group, QPalette::Button, back);
   }
   w->setPalette(palette);
-}
-
-void TWidgetControl::PaintWindow(HDC DC) {
-  QWidget* w = Widget();
-  if (!w || !ControlState().Contains(csPaintCopy) || !DC || !DC->Image()) return;
-  QPainter painter(DC->Image());
-  const TPoint org = DC->Origin();
-  w->render(&painter, QPoint(-org.X, -org.Y), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
 }
 
 TWinControl* ControlOfHost(QWidget* host) {
