@@ -30,8 +30,11 @@ class TPaintScratch {
       InUse() = true;
       lent_ = &shared;
       if (shared.width() < size.width() || shared.height() < size.height()) {
-        shared = QImage();
-        shared = QImage(size.expandedTo(shared.size()), kDCFormat);
+        // Wide enough and high enough for both, unless that is far more.
+        QSize larger = size.expandedTo(shared.size());
+        if (std::int64_t{larger.width()} * larger.height() > kMaxWholePixels) larger = size;
+        shared = QImage();  // the old one goes first
+        shared = QImage(larger, kDCFormat);
         shared.fill(Qt::white);
       }
     } else {
