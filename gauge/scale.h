@@ -174,6 +174,7 @@ class TScale : public TPersistent {
   TCustomOrbimeter* FGauge = nullptr;
   std::unique_ptr<TPicture> FPicture;
   bool FNeedsRedraw = true;
+  bool FImageLeftOut = false;  // the last render found no room for the image
   std::unique_ptr<TTicks> FTicksMajor;
   std::unique_ptr<TTicks> FTicksMinor;
   std::int32_t FTicksOffset = 0;

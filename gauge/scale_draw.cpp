@@ -1,5 +1,5 @@
 // The scale's cached image: rendered only when stale and the rectangle is not
-// empty, copied to the canvas at every call.
+// empty, copied to the canvas at every call, unless it found no room.
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/layout.h"
 #include "gauge/orbimeter.h"
@@ -8,6 +8,7 @@
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/dc.h"
+#include "toolkit/graphics/pixel_budget.h"
 
 void TScale::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
                   std::int32_t CenterY, std::int32_t Radius) {
@@ -15,9 +16,23 @@ void TScale::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, st
     try {
       Render(Canvas, Rect, {StartAngle, CenterX, CenterY, Radius});
       FNeedsRedraw = false;
-    } catch (const EOutOfResources&) {
-      // An image too large to allocate: the old one stays and stays stale,
-      // and the paint goes on.
+      FImageLeftOut = false;
+    } catch (const EOutOfResources& e) {
+      // No room for the image: the paint goes on without it, the image stays
+      // stale, and the log hears of it once until an image is rendered again.
+      if (!FImageLeftOut) {
+        const std::string name = FGauge ? FGauge->Name() : std::string();
+        WarnImageLeftOut((name.empty() ? std::string("A gauge") : "'" + name + "'") +
+                         " is painted without its scale image: " + e.Message());
+      }
+      FImageLeftOut = true;
+      // The pipeline painted the parent's background here already.
+      if (!ShowsParentBackground()) {
+        Canvas->Brush()->SetColor(BackgroundColor());
+        Canvas->Brush()->SetStyle(bsSolid);
+        Canvas->FillRect(Rect);
+      }
+      return;
     }
   }
   Canvas->SetCopyMode(cmSrcCopy);

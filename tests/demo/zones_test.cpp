@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "demo/uZoneEditor.h"
 #include "demo_fixture.h"
 #include "toolkit/controls/modal_seam.h"
+#include "toolkit/core/colortext.h"
 
 namespace {
 
@@ -132,6 +134,28 @@ TEST_F(ZonesTest, ColourTextsReadInAnyFormAndShowByName) {
         dialog.Close(IDOK);
       });
   EXPECT_EQ(Row(1)[3], "$00FF8080");
+}
+
+// Down in the colour box goes on from the colour typed there, not from the
+// one the list showed before; the swatch follows the entry chosen.
+TEST_F(ZonesTest, DownAfterATypedColourNameChoosesTheNextName) {
+  std::vector<std::string> names;
+  for (const TColorName& entry : ColorNames()) names.emplace_back(entry.Name);
+  const auto yellow = std::find(names.begin(), names.end(), "clYellow");
+  ASSERT_TRUE(yellow != names.end() && yellow + 1 != names.end());
+  const std::string next = *(yellow + 1);
+  ClickRow(0);
+  std::string shown;
+  TColor swatch = clNone;
+  WithEditor(form->btnEdit, [&](TfrmZoneEditor& e) {
+    QTest::keyClick(Inside<QLineEdit>(e.cbxColor), Qt::Key_Down);  // from clRed, the list's choice
+    TypeOver(e.cbxColor, "clYellow");
+    QTest::keyClick(Inside<QLineEdit>(e.cbxColor), Qt::Key_Down);
+    shown = e.cbxColor->Text();
+    swatch = e.pnlColor->Color();
+  });
+  EXPECT_EQ(shown, next);
+  EXPECT_EQ(swatch, StringToColor(next));
 }
 
 TEST_F(ZonesTest, CancelChangesNothingEvenAfterAColourWasChosen) {

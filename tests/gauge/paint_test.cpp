@@ -6,7 +6,7 @@
 #include "gauge_probe.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/perfcounter.h"
-#include "toolkit/graphics/pixel_budget.h"
+
 #include "special_values.h"
 
 namespace {
@@ -263,32 +263,6 @@ TEST(Paint, ExtremeValuesPaintWithoutHarm) {
     PaintOnce(&gauge);
     SUCCEED();
   }
-}
-
-}  // namespace
-
-namespace {
-
-// A gauge whose scale image finds no room in the pixel budget paints on
-// without it, the image stays stale, and the refusal is counted for those
-// who need the picture whole; with room again the next paint renders it.
-TEST(Paint, AScaleImageBeyondThePixelBudgetIsLeftOutAndCounted) {
-  TOrbimeter gauge(nullptr);
-  gauge.SetBounds(0, 0, 200, 200);
-  // Room for the paint's surface and the gauge's off-screen image (40 000
-  // pixels each), not for its 198 x 198 scale image as well.
-  SetPixelBudget(PixelsInUse() + 100'000);
-  const std::uint64_t refusals = PixelRefusals();
-  PaintOnce(&gauge);
-  SetPixelBudget(kDefaultPixelBudget);
-  EXPECT_EQ(PixelRefusals(), refusals + 1);
-  EXPECT_NE(LastPixelRefusal().find("198 x 198"), std::string::npos) << LastPixelRefusal();
-  EXPECT_TRUE(gauge.Scale()->NeedsRedraw());
-  EXPECT_TRUE(gauge.Scale()->Buffer()->Empty());
-  PaintOnce(&gauge);
-  EXPECT_FALSE(gauge.Scale()->NeedsRedraw());
-  EXPECT_EQ(gauge.Scale()->Buffer()->Width(), 198);
-  EXPECT_EQ(PixelRefusals(), refusals + 1);
 }
 
 }  // namespace

@@ -257,6 +257,102 @@ TEST_F(RenderTool, TheExampleReadsBackAsWritten) {
   EXPECT_EQ(ReadBytes(scratch_.File("written.png")), ReadBytes(scratch_.File("example.png")));
 }
 
+// The standard controls, each drawn by the Qt widget its window holds.
+constexpr const char* kStandardControlsForm = R"(object F: TForm
+  ClientHeight = 200
+  ClientWidth = 360
+  Color = clBtnFace
+  Font.Height = -11
+  Font.Name = 'MS Sans Serif'
+  object Label1: TLabel
+    Left = 8
+    Top = 8
+    Width = 60
+    Height = 13
+    Caption = 'Position'
+  end
+  object Button1: TButton
+    Left = 8
+    Top = 28
+    Width = 75
+    Height = 25
+    Caption = 'Exit'
+  end
+  object CheckBox1: TCheckBox
+    Left = 8
+    Top = 60
+    Width = 120
+    Height = 17
+    Caption = 'Zones as percentage'
+  end
+  object RadioGroup1: TRadioGroup
+    Left = 140
+    Top = 8
+    Width = 141
+    Height = 53
+    Caption = 'Needle shape'
+    ItemIndex = 0
+    Items = (
+      'Arrow'
+      'Straight')
+  end
+  object Edit1: TEdit
+    Left = 8
+    Top = 84
+    Width = 121
+    Height = 21
+    Text = 'Caption'
+  end
+  object TrackBar1: TTrackBar
+    Left = 8
+    Top = 112
+    Width = 150
+    Height = 29
+    Max = 10
+    Position = 3
+  end
+  object PageControl1: TPageControl
+    Left = 170
+    Top = 70
+    Width = 180
+    Height = 120
+    object TabSheet1: TTabSheet
+      Caption = 'First'
+    end
+    object TabSheet2: TTabSheet
+      Caption = 'Second'
+    end
+  end
+end
+)";
+
+// Each control shows its text, marks and frame as on the screen: dark
+// pixels in its bounds, where an empty box has none.
+TEST_F(RenderTool, StandardControlsShowAsOnTheScreen) {
+  scratch_.Write("std.form", kStandardControlsForm);
+  const TToolResult r = Run({scratch_.File("std.form"), scratch_.File("std.png")});
+  ASSERT_EQ(r.ExitStatus, 0) << r.Err;
+  auto picture = Picture("std.png");
+  struct TControlBox {
+    const char* Name;
+    int Left, Top, Width, Height;
+  };
+  const TControlBox boxes[] = {
+      {"Label1", 8, 8, 60, 13},       {"Button1", 8, 28, 75, 25},   {"CheckBox1", 8, 60, 120, 17},
+      {"RadioGroup1", 140, 8, 141, 53}, {"Edit1", 8, 84, 121, 21},  {"TrackBar1", 8, 112, 150, 29},
+      {"PageControl1", 170, 70, 180, 120},
+  };
+  for (const TControlBox& b : boxes) {
+    int dark = 0;
+    for (int y = b.Top; y < b.Top + b.Height; ++y)
+      for (int x = b.Left; x < b.Left + b.Width; ++x) {
+        const std::uint32_t rgb = Pixel(*picture, x, y);
+        if (GetRValue(rgb) + GetGValue(rgb) + GetBValue(rgb) < 3 * 128) ++dark;
+      }
+    EXPECT_GE(dark, 30) << b.Name;
+  }
+}
+
 struct TFailure {
   const char* Name;
   std::vector<std::string> Args;  // $ stands for the scratch directory

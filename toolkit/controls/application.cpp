@@ -100,6 +100,32 @@ void TApplication::HandleException(TObject* Sender) noexcept {
   }
 }
 
+void TApplication::HandlePaintException(TObject* Sender, std::string& LastLogged) noexcept {
+  const std::exception_ptr error = std::current_exception();
+  if (!error) return;
+  auto report = [&](const std::exception& e) {
+    if (OnException) {
+      OnException(Sender, e);
+      return;
+    }
+    if (LastLogged == e.what()) return;
+    LastLogged = e.what();
+    auto* component = dynamic_cast<TComponent*>(Sender);
+    qWarning("A paint of '%s' failed: %s", component ? component->Name().c_str() : "", e.what());
+  };
+  try {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      report(e);
+    } catch (...) {
+      report(Exception("Unknown exception"));
+    }
+  } catch (...) {
+    // OnException or the log failed in turn; the program goes on regardless.
+  }
+}
+
 void TApplication::ShowException(const std::exception& E) {
   MessageBox(WithFullStop(E.what()), title_, MB_OK | MB_ICONSTOP);
 }

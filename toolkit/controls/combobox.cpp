@@ -8,6 +8,7 @@
 #include "toolkit/controls/combobox.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/widget_control_qt.h"
+#include "toolkit/core/text_case.h"
 
 namespace {
 
@@ -26,6 +27,24 @@ class TDoubleClickWatcher final : public QObject {
     return QObject::eventFilter(watched, e);
   }
 };
+
+// Makes Index the list's current entry, so that Up and Down go on from it,
+// and has an editable box's field show Text. Where the field showed Text
+// already, its cursor and selection (an inline completion) stay as they
+// were; Qt puts the entry's text in the field when it changes the entry.
+void ShowComboChoice(QComboBox* combo, int index, const QString& text) {
+  QLineEdit* edit = combo->lineEdit();
+  const QString before = edit ? edit->text() : QString();
+  const int cursor = edit ? edit->cursorPosition() : 0;
+  const int selectionStart = edit ? edit->selectionStart() : -1;
+  const int selectionLength = edit ? edit->selectionLength() : 0;
+  if (combo->currentIndex() != index) combo->setCurrentIndex(index);
+  if (!edit || edit->text() == text) return;
+  edit->setText(text);
+  if (text != before) return;
+  if (selectionStart >= 0) edit->setSelection(selectionStart, selectionLength);
+  else edit->setCursorPosition(cursor);
+}
 
 }  // namespace
 
@@ -70,12 +89,8 @@ void TComboBox::UpdateWidget() {
     combo->clear();
     combo->addItems(items);
   }
-  combo->setCurrentIndex(itemIndex_);
-  if (QLineEdit* edit = combo->lineEdit()) {
-    edit->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-    const QString text = ToQString(Text());
-    if (edit->text() != text) edit->setText(text);
-  }
+  if (QLineEdit* edit = combo->lineEdit()) edit->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+  ShowComboChoice(combo, itemIndex_, ToQString(Text()));
 }
 
 void TComboBox::SetStyle(TComboBoxStyle value) {
@@ -134,8 +149,23 @@ void TComboBox::UserTyped(const std::string& text) {
   userTyping_ = true;
   SetText(text);
   userTyping_ = false;
-  itemIndex_ = items_->IndexOf(text);
+  itemIndex_ = ItemNamed(text);
+  // The list follows what was typed; the field keeps what it shows.
+  if (auto* combo = static_cast<QComboBox*>(Widget()); combo && combo->lineEdit()) {
+    const QSignalBlocker quiet(combo);
+    ShowComboChoice(combo, itemIndex_, combo->lineEdit()->text());
+  }
   Change();
+}
+
+// Where typing is allowed, in any case of letters, as the box's own
+// lookup goes; the same case first.
+int TComboBox::ItemNamed(const std::string& text) const {
+  const int exact = items_->IndexOf(text);
+  if (exact >= 0 || !Editable()) return exact;
+  for (int i = 0; i < items_->Count(); ++i)
+    if (SameText(items_->Strings(i), text)) return i;
+  return -1;
 }
 
 void TComboBox::Change() { OnChange(this); }
@@ -143,13 +173,14 @@ void TComboBox::Change() { OnChange(this); }
 void TComboBox::WndProc(TMessage& Message) {
   TWidgetControl::WndProc(Message);
   if (Message.Msg == CM_TEXTCHANGED && !userTyping_) {
-    // Text from code: a list-only box shows it only when it is an item.
+    // Text from code chooses the item it names, as typing does; a list-only
+    // box shows it only when it is an item.
     const bool showsItem = itemIndex_ >= 0 && items_->Strings(itemIndex_) == Text();
-    if (!Editable() && !showsItem) {
-      const int index = items_->IndexOf(Text());
+    if (!showsItem) {
+      const int index = ItemNamed(Text());
       if (index != itemIndex_) {
         itemIndex_ = index;
-        if (index < 0 && !Text().empty()) SetText("");
+        if (!Editable() && index < 0 && !Text().empty()) SetText("");
       }
     }
     UpdateWidget();

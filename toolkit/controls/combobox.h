@@ -10,9 +10,11 @@
 enum TComboBoxStyle : std::uint8_t { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
 // Text is the control's Text. csDropDown lets the user type any text;
-// csDropDownList only pick an item. OnClick: the user chose an entry of the
-// list (by mouse or keys); OnChange: the user changed the text. Setting
-// ItemIndex or Text from code raises neither.
+// csDropDownList only pick an item. Typing or setting the text chooses the
+// item it names (ItemIndex -1 for none), and Up and Down go on from the
+// chosen item. OnClick: the
+// user chose an entry of the list (by mouse or keys); OnChange: the user
+// changed the text. Setting ItemIndex or Text from code raises neither.
 class TComboBox : public TWidgetControl {
  public:
   explicit TComboBox(TComponent* AOwner);
@@ -52,6 +54,8 @@ class TComboBox : public TWidgetControl {
   void ItemsChanged();
   void UserChose(int index);
   void UserTyped(const std::string& text);
+  // The item text names, -1 for none.
+  int ItemNamed(const std::string& text) const;
 
   TComboBoxStyle style_ = csDropDown;
   std::unique_ptr<TStringList> items_;

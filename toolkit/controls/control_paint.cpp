@@ -1,5 +1,6 @@
-// The paint path: erase, WM_PAINT, the off-screen image, the window frame,
+// The paint path: erase, WM_PAINT, the off-screen surface, the window frame,
 // PaintTo, and the canvases of custom and graphic controls.
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 
@@ -9,9 +10,80 @@
 
 namespace {
 
-// Above this many pixels a client area is painted only where it shows: a
-// control may be far larger than any image can be.
-constexpr std::int64_t kMaxBufferPixels = std::int64_t{1} << 25;
+// A double-buffered control draws each paint on a surface of its client
+// size, up to this many pixels; a larger one, and any other control, draws
+// on the part that needs painting, in tiles of at most kMaxTileSide on a
+// side: a control may be far larger than any image can be.
+constexpr std::int64_t kMaxWholePixels = std::int64_t{1} << 25;
+constexpr int kMaxTileSide = 2048;
+
+// Lends a paint the image it draws on. Qt's backing store keeps what every
+// window shows, so nothing of a paint has to outlive it, and one image
+// serves the paints of all controls in turn. A paint that starts while
+// another holds it (a handler that lets events run) gets one of its own.
+class TPaintScratch {
+ public:
+  // At least Size; what it holds is left from earlier paints.
+  explicit TPaintScratch(QSize size) {
+    QImage& shared = Shared();
+    if (!InUse()) {
+      InUse() = true;
+      lent_ = &shared;
+      if (shared.width() < size.width() || shared.height() < size.height()) {
+        // Wide enough and high enough for both, unless that is far more.
+        QSize larger = size.expandedTo(shared.size());
+        if (std::int64_t{larger.width()} * larger.height() > kMaxWholePixels) larger = size;
+        shared = QImage();  // the old one goes first
+        shared = QImage(larger, kDCFormat);
+        shared.fill(Qt::white);
+      }
+    } else {
+      own_ = QImage(size, kDCFormat);
+      own_.fill(Qt::white);
+    }
+  }
+  ~TPaintScratch() {
+    if (lent_) InUse() = false;
+  }
+  TPaintScratch(const TPaintScratch&) = delete;
+  TPaintScratch& operator=(const TPaintScratch&) = delete;
+
+  // Size pixels of the image from its top-left corner, sharing its pixels;
+  // null when the image could not be had.
+  QImage View(QSize size) {
+    QImage& image = lent_ ? *lent_ : own_;
+    if (image.isNull() || image.width() < size.width() || image.height() < size.height()) return {};
+    return QImage(image.bits(), size.width(), size.height(), image.bytesPerLine(), kDCFormat);
+  }
+
+ private:
+  static QImage& Shared() {
+    static QImage image;
+    return image;
+  }
+  static bool& InUse() {
+    static bool inUse = false;
+    return inUse;
+  }
+
+  QImage* lent_ = nullptr;
+  QImage own_;
+};
+
+// A part of view (its pixels shared), as an image of its own: every way of
+// drawing keeps within an image, so none reaches past the part.
+QImage PartOf(QImage& view, const QRect& part) {
+  return QImage(view.bits() + part.y() * view.bytesPerLine() + part.x() * 4, part.width(), part.height(),
+                view.bytesPerLine(), kDCFormat);
+}
+
+// Copies what a paint drew onto the window's painter. A painter that keeps
+// what it is given (a QPicture, a printer) gets a copy of its own, since
+// the pixels belong to the next paint.
+void CopyToPainter(QPainter& painter, QPoint at, const QImage& image) {
+  const bool drawsAtOnce = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+  painter.drawImage(at, drawsAtOnce ? image : image.copy());
+}
 
 QRgb ToQRgb(TColor color) {
   const std::uint32_t rgb = ColorToRGB(color);
@@ -61,6 +133,24 @@ void DrawEdge(QPainter& painter, const QRect& r, TColor topLeft, TColor bottomRi
   painter.fillRect(QRect(r.left(), r.top() + r.height() - 1, r.width(), 1), br);
 }
 
+// The Qt widgets that c's window holds (a button, an edit, a page control's
+// tabs) as Qt draws them, over what the control painted itself, with the
+// window's top-left corner at (x, y), within bounds (logical coordinates of
+// dc). The windows of child controls are not among them.
+void RenderHostedWidgets(TWinControl* c, QPainter& painter, TPoint origin, std::int64_t x, std::int64_t y,
+                         const TRect64& bounds) {
+  const QWidget* host = TWinControlAccess::Impl(c).widget.get();
+  if (!host) return;
+  for (QObject* child : host->children()) {
+    auto* w = qobject_cast<QWidget*>(child);
+    if (!w || w->isHidden() || dynamic_cast<THostWidget*>(w)) continue;
+    const TRect64 shown = bounds.Offset(-(x + w->x()), -(y + w->y())).Intersect({0, 0, w->width(), w->height()});
+    if (shown.IsEmpty()) continue;
+    const QPoint at(SaturateInt32(x + w->x() - origin.X), SaturateInt32(y + w->y() - origin.Y));
+    w->render(&painter, at, QRegion(shown.ToQRect()), QWidget::DrawChildren);
+  }
+}
+
 // Paints c, then its visible windowed children, onto dc with c's top-left
 // corner at (x, y), all within clip (logical coordinates of dc).
 void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, const TRect64& clip) {
@@ -71,10 +161,9 @@ void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, cons
   const TRect client = c->ClientRect();
   const TRect64 clientArea{x + frame, y + frame, x + frame + client.Right, y + frame + client.Bottom};
   const TRect64 part = clientArea.Intersect(bounds);
+  // The part lies within the surface, an image that is there already.
   QImage image;
-  TPixelReservation pixels;
   if (!part.IsEmpty()) {
-    pixels = TPixelReservation(part.Right - part.Left, part.Bottom - part.Top);
     image = QImage(static_cast<int>(part.Right - part.Left), static_cast<int>(part.Bottom - part.Top), kDCFormat);
     if (!image.isNull()) {
       image.fill(ToQRgb(c->Color()));
@@ -99,6 +188,8 @@ void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, cons
                  std::min(frameRect.Right, surface.Right), std::min(frameRect.Bottom, surface.Bottom)};
     const TCreateParams params = TWinControlAccess::Params(c);
     DrawNonClientFrame(painter, frameRect.ToQRect(), params.Style, params.ExStyle);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    RenderHostedWidgets(c, painter, org, x, y, bounds);
   }
   for (int i = 0; i < c->ControlCount(); ++i) {
     auto* child = dynamic_cast<TWinControl*>(c->Controls(i));
@@ -139,54 +230,48 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
   TWinControlPrivate& impl = *c->impl_;
   // What is painted now is no longer pending, whatever part of it shows.
   impl.invalid -= exposed;
-  // A handler inside the paint may destroy the window, and the kept image
-  // with it: then nothing is left to copy, nor a window to frame.
+  // A handler inside the paint may destroy the window: then nothing is left
+  // to copy to, nor a window to frame.
   const THostWidget* const window = impl.widget.get();
   const auto windowWent = [&] { return impl.widget.get() != window; };
   bool copied = false;
-  if (!clientArea.isEmpty()) {
-    const bool whole = std::int64_t{client.Right} * client.Bottom <= kMaxBufferPixels;
+  const QRect part = clientArea.intersected(exposed.boundingRect());
+  if (!part.isEmpty()) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (c->DoubleBuffered() && whole) {
-      // Kept while the client size holds: a paint renders only the part that
-      // needs it, and a new image all of it.
-      QRect part = clientArea.intersected(exposed.boundingRect());
-      if (impl.buffer.size() != clientArea.size()) {
-        impl.buffer = QImage();
-        impl.bufferPixels = TPixelReservation();
-        impl.bufferPixels = TPixelReservation(clientArea.width(), clientArea.height());
-        impl.buffer = QImage(clientArea.size(), kDCFormat);
-        impl.buffer.fill(ToQRgb(c->Color()));
-        part = clientArea;
-      }
-      if (!impl.buffer.isNull() && !part.isEmpty()) {
-        // The part as an image of its own over the kept one's pixels: every
-        // way of drawing keeps within an image, so none reaches past it.
+    if (c->DoubleBuffered() && std::int64_t{client.Right} * client.Bottom <= kMaxWholePixels) {
+      // The part within a surface of the client size, which the
+      // anti-aliased service draws on whole.
+      TPaintScratch scratch(clientArea.size());
+      QImage whole = scratch.View(clientArea.size());
+      if (!whole.isNull()) {
         const QPoint at = part.topLeft() - clientArea.topLeft();
-        QImage view(impl.buffer.bits() + at.y() * impl.buffer.bytesPerLine() + at.x() * 4, part.width(),
-                    part.height(), impl.buffer.bytesPerLine(), kDCFormat);
+        // Not filled first: the erase fills it, or the control paints
+        // every pixel itself (the gauge), and a fill would cost a tenth
+        // of a paint after a needle move.
+        QImage view = PartOf(whole, QRect(at, part.size()));
         TDeviceContext dc(&view);
         dc.SetOrigin({at.x(), at.y()});
-        dc.SetWhole(&impl.buffer, {at.x(), at.y()});
+        dc.SetWhole(&whole, {at.x(), at.y()});
         RenderClient(c, dc);
         if (windowWent()) return false;
-        painter.drawImage(part.topLeft(), view);
+        CopyToPainter(painter, part.topLeft(), view);
         copied = true;
       }
     } else {
-      // Without the kept image: only what needs painting, each time anew.
-      const QRect part = clientArea.intersected(exposed.boundingRect());
-      const TPixelReservation pixels(part.width(), part.height());
-      QImage image(part.size(), kDCFormat);
-      if (!part.isEmpty() && !image.isNull()) {
-        image.fill(ToQRgb(c->Color()));
-        TDeviceContext dc(&image);
-        dc.SetOrigin({part.x() - frame, part.y() - frame});
-        RenderClient(c, dc);
-        if (windowWent()) return false;
-        painter.drawImage(part.topLeft(), image);
-        copied = true;
-      }
+      for (int y = part.top(); y <= part.bottom(); y += kMaxTileSide)
+        for (int x = part.left(); x <= part.right(); x += kMaxTileSide) {
+          const QRect tile = QRect(x, y, kMaxTileSide, kMaxTileSide).intersected(part);
+          TPaintScratch scratch(tile.size());
+          QImage view = scratch.View(tile.size());
+          if (view.isNull()) continue;
+          view.fill(ToQRgb(c->Color()));
+          TDeviceContext dc(&view);
+          dc.SetOrigin({tile.x() - frame, tile.y() - frame});
+          RenderClient(c, dc);
+          if (windowWent()) return false;
+          CopyToPainter(painter, tile.topLeft(), view);
+          copied = true;
+        }
     }
   }
   const TCreateParams& params = c->impl_->params;

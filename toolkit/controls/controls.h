@@ -246,6 +246,10 @@ class TWinControl : public TControl {
   // Visible, and so are all its parents; a top-level control needs its window.
   bool Showing() const;
 
+  // A double-buffered control paints a part of its window on a surface of
+  // its whole client size (none is kept between paints: Qt's backing store
+  // holds what the window shows), so that a drawing that cannot be cut at
+  // the part's edges comes out as in a paint of all of it.
   bool DoubleBuffered() const { return doubleBuffered_; }
   void SetDoubleBuffered(bool value);
   // csParentBackground in ControlStyle: the erase paints the parent's

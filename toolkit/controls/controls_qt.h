@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include <QPointer>
 #include <QWidget>
@@ -13,7 +14,6 @@
 #include "toolkit/controls/controls.h"
 #include "toolkit/core/rounding.h"
 #include "toolkit/graphics/dc_qt.h"
-#include "toolkit/graphics/pixel_budget.h"
 #include "toolkit/graphics/qt_application.h"
 
 class QPainter;
@@ -67,15 +67,14 @@ class THostWidget final : public QWidget {
   bool clamped_ = false;   // the bounds did not fit Qt and were clamped
   TControl* capture_ = nullptr;  // a graphic child that took a button press
   TControl* hover_ = nullptr;    // the graphic child under the mouse
+  std::string paintFailure_;     // what the last paint threw, once logged
 };
 
 struct TWinControlPrivate {
   std::unique_ptr<THostWidget> widget;
   QPointer<QWidget> host;         // a foreign parent widget for a parentless control
   TCreateParams params;           // as the window was created with
-  QImage buffer;                  // the off-screen image, kept while the size holds
-  TPixelReservation bufferPixels;  // its share of the pixel budget
-  QRegion invalid;                 // what Invalidate and InvalidateRect asked for (widget coordinates)
+  QRegion invalid;                // what Invalidate and InvalidateRect asked for (widget coordinates)
   bool paintPending = false;
 };
 
@@ -84,9 +83,9 @@ struct TWinControlAccess {
   static TWinControlPrivate& Impl(TWinControl* c) { return *c->impl_; }
   // Paints the window (border and client area) onto painter, whose origin
   // is the window's top-left corner. exposed: the part that needs it; the
-  // client area is rendered within its bounding rectangle only (all of it
-  // in a new off-screen image) and copied from there. Whether the client
-  // area was copied onto the painter.
+  // client area is rendered within its bounding rectangle only, off screen,
+  // and copied from there. Whether the client area was copied onto the
+  // painter.
   static bool PaintWindowOnto(TWinControl* c, QPainter& painter, const QRegion& exposed);
   // Erase, then WM_PAINT, into dc (logical coordinates: the client's).
   static void RenderClient(TWinControl* c, TDeviceContext& dc);

@@ -13,8 +13,5 @@ void TWinControlAccess::Rehost(TWinControl* c) {
 }
 
 void TWinControlAccess::ForgetWindow(TWinControl* c) {
-  TWinControlPrivate& impl = *c->impl_;
-  static_cast<void>(impl.widget.release());
-  impl.buffer = QImage();
-  impl.bufferPixels = TPixelReservation();
+  static_cast<void>(c->impl_->widget.release());
 }

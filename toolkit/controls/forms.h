@@ -161,6 +161,11 @@ class TApplication : public TComponent {
   // Call from a catch block: passes the exception being handled to
   // OnException, or without one shows it in the error box. Never throws.
   void HandleException(TObject* Sender) noexcept;
+  // The same inside a paint, where a modal box would run its loop under the
+  // painter and paint again: without OnException the message goes to Qt's
+  // log as a warning, once while it repeats (LastLogged holds it between
+  // calls; a paint that succeeds clears it). Never throws.
+  void HandlePaintException(TObject* Sender, std::string& LastLogged) noexcept;
   // The error box: error icon, Title, the message with a full stop added,
   // one OK button.
   void ShowException(const std::exception& E);

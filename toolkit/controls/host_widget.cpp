@@ -125,10 +125,14 @@ void THostWidget::FollowCursor() {
 
 void THostWidget::paintEvent(QPaintEvent* e) {
   if (!control_) return;
-  DispatchEvent(control_, [&] {
+  // No box may open here: what a paint throws is logged instead.
+  try {
     QPainter painter(this);
     if (TWinControlAccess::PaintWindowOnto(control_, painter, e->region())) CountCopy();
-  });
+    paintFailure_.clear();
+  } catch (...) {
+    Application->HandlePaintException(control_, paintFailure_);
+  }
 }
 
 // Only a top-level window is moved or sized by someone else (the user,

@@ -1,6 +1,5 @@
 // The radio group on Qt's QGroupBox with one QRadioButton per item.
 #include <QButtonGroup>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <algorithm>
@@ -16,16 +15,16 @@ QButtonGroup* ButtonsOf(QWidget* box) { return box ? box->findChild<QButtonGroup
 }  // namespace
 
 std::vector<TRect> RadioButtonRects(std::int32_t Width, std::int32_t Height, int Count, int Columns,
-                                    std::int32_t TextHeight) {
+                                    std::int32_t Top) {
   std::vector<TRect> rects;
   if (Count <= 0) return rects;
   Columns = std::clamp(Columns, 1, 16);
   const int perColumn = (Count + Columns - 1) / Columns;
   const std::int32_t buttonWidth = std::max(Width - 10, 0) / Columns;
-  const std::int32_t room = std::max(Height - TextHeight - 5, 0);
+  const std::int32_t room = std::max(Height - Top - 4, 0);
   const std::int32_t buttonHeight = room / perColumn;
   // What does not divide evenly is shared above and below.
-  const std::int32_t top = TextHeight + 1 + (room % perColumn) / 2;
+  const std::int32_t top = Top + (room % perColumn) / 2;
   for (int i = 0; i < Count; ++i) {
     const std::int32_t left = buttonWidth * (i / perColumn) + 8;
     const std::int32_t y = (i % perColumn) * buttonHeight + top;
@@ -58,6 +57,7 @@ void TRadioGroup::UpdateWidget() {
   auto* box = static_cast<QGroupBox*>(Widget());
   QButtonGroup* group = ButtonsOf(box);
   if (!box || !group) return;
+  // The title moves the frame's top line, and the buttons with it.
   box->setTitle(ToQString(Caption()));
   const QList<QAbstractButton*> buttons = group->buttons();
   bool same = buttons.size() == items_->Count();
@@ -73,8 +73,8 @@ void TRadioGroup::UpdateWidget() {
       group->addButton(b, i);
       b->show();
     }
-    ArrangeButtons();
   }
+  ArrangeButtons();
   // With none chosen no button may stay checked, which an exclusive group
   // does not allow.
   group->setExclusive(false);
@@ -94,8 +94,11 @@ void TRadioGroup::ArrangeButtons() {
   auto* box = static_cast<QGroupBox*>(Widget());
   QButtonGroup* group = ButtonsOf(box);
   if (!group) return;
-  const int textHeight = QFontMetrics(box->font()).height();
-  const std::vector<TRect> rects = RadioButtonRects(Width(), Height(), items_->Count(), columns_, textHeight);
+  // Qt's styles draw the frame's top line below the title, not through it
+  // as classic ones do: the buttons start a row below the line, so that
+  // none cuts through it.
+  const int top = box->contentsRect().top() + 1;
+  const std::vector<TRect> rects = RadioButtonRects(Width(), Height(), items_->Count(), columns_, top);
   for (std::size_t i = 0; i < rects.size(); ++i)
     if (QAbstractButton* b = group->button(static_cast<int>(i)))
       b->setGeometry(rects[i].Left, rects[i].Top, rects[i].Width(), rects[i].Height());

@@ -44,6 +44,8 @@ class TRadioGroup : public TWidgetControl {
 
 // Where the buttons of a radio group go, in the group's client coordinates:
 // in columns filled top to bottom, each button of an equal share of the
-// room below the caption (TextHeight high).
+// room from Top (the first row below the caption and the frame's top line;
+// one row below the text's height in classic layouts) to 4 rows above the
+// bottom.
 std::vector<TRect> RadioButtonRects(std::int32_t Width, std::int32_t Height, int Count, int Columns,
-                                    std::int32_t TextHeight);
+                                    std::int32_t Top);

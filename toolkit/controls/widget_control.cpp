@@ -3,7 +3,6 @@
 #include "toolkit/controls/widget_control.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
@@ -17,8 +16,15 @@ namespace {
 class TIndicatorLabelStyle final : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-    if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing) return 4;
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: return 13;
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing: return 4;
+      default: return QProxyStyle::pixelMetric(metric, option, widget);
+    }
   }
 };
 
@@ -119,14 +125,6 @@ void TWidgetControl::ApplyFontAndColor() {
     if (!textField_) palette.setColor(group, QPalette::Button, back);
   }
   w->setPalette(palette);
-}
-
-void TWidgetControl::PaintWindow(HDC DC) {
-  QWidget* w = Widget();
-  if (!w || !ControlState().Contains(csPaintCopy) || !DC || !DC->Image()) return;
-  QPainter painter(DC->Image());
-  const TPoint org = DC->Origin();
-  w->render(&painter, QPoint(-org.X, -org.Y), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
 }
 
 TWinControl* ControlOfHost(QWidget* host) {

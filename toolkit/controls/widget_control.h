@@ -41,8 +41,6 @@ class TWidgetControl : public TWinControl {
   void CreateWnd() override;
   void DestroyWnd() override;
   void BoundsChanged() override;
-  // Copies made by PaintTo show the widget as Qt draws it.
-  void PaintWindow(HDC DC) override;
 
  private:
   void ApplyFontAndColor();

@@ -17,9 +17,10 @@ struct TWidgetHolder {
 inline QString ToQString(const std::string& s) { return QString::fromStdString(s); }
 inline std::string FromQString(const QString& s) { return s.toStdString(); }
 
-// The application's style with the label of a check box or radio button 4
-// pixels from its mark, as classic layouts are measured; the application's
-// own style puts it further and clips short captions in their stored widths.
+// The application's style with the mark of a check box or radio button 13
+// pixels square and its label 4 pixels after it, as classic layouts are
+// measured; the application's own style draws a wider mark with the label
+// further off, and clips captions in their stored widths.
 class QStyle;
 QStyle* IndicatorLabelStyle();
 

@@ -316,8 +316,6 @@ void TWinControl::DestroyWnd() {
     w->setParent(painting ? w->window() : nullptr);
     w.release()->deleteLater();
   }
-  impl_->buffer = QImage();
-  impl_->bufferPixels = TPixelReservation();
   impl_->invalid = QRegion();
 }
 
@@ -348,14 +346,7 @@ void TWinControl::BoundsChanged() {
   if (Parent() && !impl_->widget) Parent()->Invalidate();
 }
 
-void TWinControl::SetDoubleBuffered(bool value) {
-  if (value == doubleBuffered_) return;
-  doubleBuffered_ = value;
-  if (!value) {
-    impl_->buffer = QImage();
-    impl_->bufferPixels = TPixelReservation();
-  }
-}
+void TWinControl::SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
 
 void TWinControl::SetParentBackground(bool value) {
   if (value == ParentBackground()) return;

@@ -39,9 +39,7 @@ void TBitmap::Assign(TPersistent* Source) {
   if (auto* other = dynamic_cast<TBitmap*>(Source)) {
     if (other == this) return;
     const TBitmapImage& from = *other->image_;
-    TPixelReservation pixels(from.width, from.height);
     image_->image = from.image;
-    image_->pixels = std::move(pixels);
     image_->width = from.width;
     image_->height = from.height;
     image_->format = from.format;
@@ -72,8 +70,7 @@ void TBitmap::SetSize(std::int32_t width, std::int32_t height) {
 }
 
 void TBitmap::Resize(std::int32_t width, std::int32_t height) {
-  // The old image and the new one live side by side while pixels are copied.
-  TPixelReservation pixels(width, height);
+  CheckPixelBudget(width, height);
   QImage next;
   if (width > 0 && height > 0) {
     next = QImage(width, height, kDCFormat);
@@ -86,7 +83,6 @@ void TBitmap::Resize(std::int32_t width, std::int32_t height) {
   }
   // Assigning keeps the QImage object, so the device context stays valid.
   image_->image = std::move(next);
-  image_->pixels = std::move(pixels);
   image_->width = width;
   image_->height = height;
 }
@@ -141,7 +137,6 @@ void TBitmap::LoadFromBytes(std::span<const std::uint8_t> Data) {
   TDecodedImage decoded = DecodeImage(Data);
   const std::int32_t width = decoded.image.width(), height = decoded.image.height();
   image_->image = std::move(decoded.image);
-  image_->pixels = std::move(decoded.pixels);
   image_->width = width;
   image_->height = height;
   image_->format = decoded.format;

@@ -200,7 +200,6 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
     throw EInvalidGraphic("Bitmap image is not valid (PNG chunk " + chunk + " runs past the end of the data)");
   QImage loaded;
   std::string said;
-  TPixelReservation reading, converted;
   {
     // The reader may speak from the first look at the header on.
     TReaderMessages messages;
@@ -208,13 +207,9 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    // Refuse before decoding anything the budget has no room for: the
-    // image as read, then as converted.
+    // Refuse before decoding an image the budget has no room for.
     const QSize size = reader.size();
-    if (size.isValid()) {
-      reading = TPixelReservation(size.width(), size.height());
-      converted = TPixelReservation(size.width(), size.height());
-    }
+    if (size.isValid()) CheckPixelBudget(size.width(), size.height());
     loaded = ReadFilled(reader, size);
     said = messages.First();
   }
@@ -245,13 +240,10 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
     }
   }
   decoded.alpha = loaded.hasAlphaChannel();
+  // A size the header did not tell is checked now.
+  CheckPixelBudget(loaded.width(), loaded.height());
   decoded.image = loaded.convertToFormat(kDCFormat);
-  // The image as converted is what stays; a size the header did not tell
-  // is counted now.
   loaded = QImage();
-  reading = TPixelReservation();
-  decoded.pixels = converted.Pixels() > 0 ? std::move(converted)
-                                          : TPixelReservation(decoded.image.width(), decoded.image.height());
   if (decoded.alpha) {
     decoded.alpha = false;
     for (int y = 0; y < decoded.image.height() && !decoded.alpha; ++y) {

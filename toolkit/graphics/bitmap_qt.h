@@ -20,7 +20,6 @@ struct TBitmapImage {
   TTransparentMode mode = tmAuto;
   TColor fixedColor = clDefault;
   bool alpha = false;  // some pixel is not opaque: drawing blends
-  TPixelReservation pixels;  // the image's share of the pixel budget
   std::unique_ptr<TDeviceContext> dc = std::make_unique<TDeviceContext>(&image);
 };
 
@@ -32,7 +31,6 @@ void MapToPalette(QImage& image, std::span<const std::uint32_t> palette);
 
 struct TDecodedImage {
   QImage image;  // kDCFormat
-  TPixelReservation pixels;  // the image's share of the pixel budget
   TPixelFormat format = pfDevice;
   std::vector<std::uint32_t> palette;
   bool alpha = false;

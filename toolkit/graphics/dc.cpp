@@ -9,13 +9,18 @@ namespace {
 class TMemoryDC final : public TDeviceContext {
  public:
   TMemoryDC(std::int32_t width, std::int32_t height)
-      : TDeviceContext(nullptr), pixels_(width, height), owned_(std::max(width, 0), std::max(height, 0), kDCFormat) {
+      : TDeviceContext(nullptr), owned_(CheckedSize(width, height), kDCFormat) {
     owned_.fill(Qt::white);
     SetImage(&owned_);
   }
 
  private:
-  TPixelReservation pixels_;
+  // Checked before the image is allocated.
+  static QSize CheckedSize(std::int32_t width, std::int32_t height) {
+    CheckPixelBudget(width, height);
+    return {std::max(width, 0), std::max(height, 0)};
+  }
+
   QImage owned_;
 };
 

@@ -25,6 +25,10 @@ std::unique_ptr<TBitmap> Snapshot(TWinControl& Control, std::int32_t X, std::int
                              std::to_string(Height));
   auto bitmap = std::make_unique<TBitmap>();
   bitmap->SetSize(Width, Height);
+  // The standard controls are drawn by the Qt widgets that their windows
+  // hold: the windows are made (and never shown) so that the picture has
+  // them as the screen would.
+  Control.HandleNeeded();
   Control.PaintTo(bitmap->Canvas()->Handle(), X, Y);
   return bitmap;
 }

@@ -9,6 +9,7 @@
 #include "probe.h"
 #include "toolkit/controls/comctrls.h"
 #include "toolkit/controls/forms.h"
+#include "toolkit/controls/stdctrls.h"
 #include "toolkit/core/exceptions.h"
 
 namespace {
@@ -104,6 +105,29 @@ TEST_F(PageControlTest, HiddenPageKeepsChangingAndPaintsWhenChosen) {
   // A click on the tab already shown is no change.
   QTest::mouseClick(Tabs(), Qt::LeftButton, {}, Tabs()->tabRect(2).center());
   EXPECT_EQ(changes, 1);
+}
+
+// A copy made by PaintTo has the tabs and a button on the page, drawn by
+// the Qt widgets the windows hold, where the window shows them.
+TEST_F(PageControlTest, PaintToShowsTheHostedWidgetsAsTheWindowDoes) {
+  auto* button = form->Create<TButton>();
+  button->SetParent(pages->Pages(0));
+  button->SetBounds(20, 30, 75, 25);
+  button->SetCaption("&Add");
+  ShowForm();
+  const QImage shown = GrabWindow(form.get());
+  auto dc = CreateMemoryDC(shown.width(), shown.height());
+  form->PaintTo(dc.get(), 0, 0);
+  int differing = 0, dark = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QRgb p = shown.pixel(x, y);
+      if (static_cast<std::uint32_t>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16)) != GetPixel(dc.get(), x, y))
+        ++differing;
+      if (qGray(p) < 100) ++dark;
+    }
+  EXPECT_GT(dark, 100);  // the tabs' and the button's captions
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "probe.h"
+#include "toolkit/controls/forms.h"
+#include "toolkit/controls/modal_seam.h"
+#include "toolkit/core/exceptions.h"
 
 namespace {
 
@@ -77,41 +80,99 @@ TEST_P(PaintOrderTest, EraseThenPaintThenOneCopy) {
 
 INSTANTIATE_TEST_SUITE_P(BufferedAndNot, PaintOrderTest, ::testing::Bool());
 
-// A probe that notes the surface each paint draws on (the device context
-// itself lasts only as long as the paint).
+// A probe that notes the surface each paint draws on and the whole one
+// behind it (the device context itself lasts only as long as the paint).
 class TPartProbe : public TProbe {
  public:
   using TProbe::TProbe;
-  std::vector<TDCSurface> parts;
+  std::vector<TDCSurface> parts, wholes;
+  bool stripes = false;  // navy stripes 50 wide, 100 apart, over the fill
 
  protected:
   void Paint() override {
     parts.push_back(GetDCSurface(Canvas()->Handle()));
+    wholes.push_back(GetDCWholeSurface(Canvas()->Handle(), nullptr));
     TProbe::Paint();
+    Canvas()->Brush()->SetColor(clNavy);
+    for (std::int32_t x = 0; stripes && x < Width(); x += 100) Canvas()->FillRect(Rect(x, 0, x + 50, Height()));
   }
 };
 
-// The off-screen image has the client size and survives paints while that
-// size holds; a new size brings a new one.
-TEST_F(ControlsTest, OffscreenImageIsKeptWhileTheSizeHolds) {
-  TPartProbe control(nullptr, &log);
-  control.exStyle = WS_EX_CLIENTEDGE;
-  control.SetBounds(0, 0, 50, 40);
-  control.SetDoubleBuffered(true);
+// A double-buffered paint draws on a surface of the client size, which no
+// control keeps: the controls' paints share one, however many they are.
+TEST_F(ControlsTest, DoubleBufferedPaintsShareASurfaceOfTheClientSize) {
+  TPartProbe framed(nullptr, &log), plain(nullptr, &log);
+  framed.exStyle = WS_EX_CLIENTEDGE;
+  framed.SetBounds(0, 0, 50, 40);
+  plain.SetBounds(0, 0, 30, 60);
+  for (TPartProbe* c : {&framed, &plain}) {
+    c->SetDoubleBuffered(true);
+    c->Show();
+  }
+  ProcessEvents();
+  framed.Repaint();
+  plain.Repaint();
+  const TDCSurface a = framed.wholes.back(), b = plain.wholes.back();
+  EXPECT_EQ(a.Width, 46);
+  EXPECT_EQ(a.Height, 36);
+  EXPECT_EQ(b.Width, 30);
+  EXPECT_EQ(b.Height, 60);
+  EXPECT_EQ(a.Bits, b.Bits);
+}
+
+// A part wider or higher than a tile is painted tile by tile, and shows
+// what a paint of all of it gives.
+TEST_F(ControlsTest, ALargePartIsPaintedInTiles) {
+  TPartProbe control(nullptr, nullptr);
+  control.SetBounds(0, 0, 5000, 6);
+  control.fill = clRed;
+  control.stripes = true;
   control.Show();
   ProcessEvents();
-  auto surfaceOfLastPaint = [&] {
-    control.Repaint();
-    return control.parts.back();
+  control.parts.clear();
+  control.Repaint();
+  std::vector<std::int32_t> widths;
+  for (const TDCSurface& part : control.parts) widths.push_back(part.Width);
+  EXPECT_EQ(widths, (std::vector<std::int32_t>{2048, 2048, 904}));
+  const QImage shown = ShownImage(&control);
+  ASSERT_EQ(shown.width(), 5000);
+  for (int x : {0, 49, 50, 2047, 2048, 2049, 2099, 2100, 4095, 4096, 4999})
+    EXPECT_EQ(PixelOf(shown, x, 3), Rgb(x % 100 < 50 ? clNavy : clRed)) << x;
+}
+
+// A paint that fails opens no box, whose loop would run under the painter
+// and paint again: the failure goes to OnException, or else to Qt's log,
+// once while it repeats.
+TEST_F(ControlsTest, AFailingPaintOpensNoBox) {
+  class TFailing : public TProbe {
+   public:
+    using TProbe::TProbe;
+
+   protected:
+    void Paint() override { throw Exception("No ink"); }
   };
-  const TDCSurface first = surfaceOfLastPaint();
-  EXPECT_EQ(first.Width, 46);
-  EXPECT_EQ(first.Height, 36);
-  EXPECT_EQ(surfaceOfLastPaint().Bits, first.Bits);
-  control.SetWidth(60);
-  const TDCSurface resized = surfaceOfLastPaint();
-  EXPECT_EQ(resized.Width, 56);
-  EXPECT_EQ(resized.Height, 36);
+  static std::vector<std::string> warnings;
+  warnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+    if (m.contains("No ink")) warnings.push_back(m.toStdString());
+  });
+  TModalAnswerer boxes([](TModalWindow&) {});
+  TFailing control(nullptr, nullptr);
+  control.SetName("Failing");
+  control.SetBounds(0, 0, 40, 30);
+  control.Show();
+  ProcessEvents();
+  control.Repaint();
+  control.Repaint();
+  std::vector<std::string> handled;
+  Application->OnException = TExceptionEvent([&](TObject*, const std::exception& e) { handled.push_back(e.what()); });
+  control.Repaint();
+  Application->OnException = nullptr;
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(boxes.Count(), 0);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("'Failing'"), std::string::npos) << warnings[0];
+  EXPECT_EQ(handled, std::vector<std::string>{"No ink"});
 }
 
 // By default the erase fills the client area with Color and Paint draws

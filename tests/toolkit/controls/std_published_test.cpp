@@ -229,18 +229,22 @@ TEST(WrapTextTest, BreaksAtSpacesToFitTheWidth) {
 }
 
 TEST(RadioButtonRectsTest, ButtonsShareTheRoomBelowTheCaption) {
-  // "Needle shape": 141 x 53, two items, one column, 13-pixel text.
-  const auto two = RadioButtonRects(141, 53, 2, 1, 13);
+  // "Needle shape": 141 x 53, two items, one column, below 13-pixel text.
+  const auto two = RadioButtonRects(141, 53, 2, 1, 14);
   ASSERT_EQ(two.size(), 2u);
   EXPECT_EQ(two[0], (TRect{8, 14, 139, 31}));
   EXPECT_EQ(two[1], (TRect{8, 31, 139, 48}));
+  // Lower down, the same room less what is lost above, the odd row shared.
+  const auto lower = RadioButtonRects(141, 53, 2, 1, 19);
+  EXPECT_EQ(lower[0], (TRect{8, 19, 139, 34}));
+  EXPECT_EQ(lower[1], (TRect{8, 34, 139, 49}));
   // Five items in two columns: three in the first, two in the second.
-  const auto five = RadioButtonRects(210, 109, 5, 2, 13);
+  const auto five = RadioButtonRects(210, 109, 5, 2, 14);
   ASSERT_EQ(five.size(), 5u);
   EXPECT_EQ(five[3].Left, 8 + 100);
   EXPECT_EQ(five[3].Top, five[0].Top);
-  EXPECT_TRUE(RadioButtonRects(100, 100, 0, 1, 13).empty());
-  EXPECT_EQ(RadioButtonRects(10, 10, 3, 1, 13).size(), 3u);  // too small: empty rectangles, no failure
+  EXPECT_TRUE(RadioButtonRects(100, 100, 0, 1, 14).empty());
+  EXPECT_EQ(RadioButtonRects(10, 10, 3, 1, 14).size(), 3u);  // too small: empty rectangles, no failure
 }
 
 }  // namespace

@@ -200,6 +200,83 @@ TEST_F(StdInputTest, AShortCaptionFitsItsClassicWidth) {
   EXPECT_LE(label.left() + qbox->fontMetrics().horizontalAdvance("Auto"), 41);
 }
 
+// A pixel with ink on it: darker than the style's greys.
+bool Inked(QRgb p) { return qGray(p) < 128; }
+
+// The caption of a check box in its stored width shows as it does with room
+// to spare: none of it is cut off at the right.
+TEST_F(StdInputTest, ACaptionFillingItsStoredWidthIsNotClipped) {
+  form->Font()->SetName("MS Sans Serif");
+  form->Font()->SetHeight(-11);
+  auto* stored = Add<TCheckBox>(8, 8);
+  stored->SetBounds(8, 8, 120, 17);
+  auto* roomy = Add<TCheckBox>(8, 40);
+  roomy->SetBounds(8, 40, 200, 17);
+  for (TCheckBox* box : {stored, roomy}) {
+    box->SetCaption("Zones as percentage");
+    box->SetChecked(true);
+  }
+  ShowForm();
+  const QImage narrow = GrabWindow(stored), wide = GrabWindow(roomy);
+  int lastInked = -1;
+  for (int x = 0; x < wide.width(); ++x)
+    for (int y = 0; y < wide.height(); ++y)
+      if (Inked(wide.pixel(x, y))) lastInked = x;
+  ASSERT_GT(lastInked, 60);
+  EXPECT_LT(lastInked, 120) << "the caption needs more than its stored width";
+  int differing = 0;
+  for (int x = 0; x < narrow.width(); ++x)
+    for (int y = 0; y < narrow.height(); ++y)
+      if (Inked(narrow.pixel(x, y)) != Inked(wide.pixel(x, y))) ++differing;
+  EXPECT_EQ(differing, 0);
+}
+
+// The frame's top and bottom lines run unbroken across a radio group: no
+// button's circle cuts through them, with two items in 53 pixels or five
+// in 109 (the demonstration's groups).
+TEST_F(StdInputTest, RadioButtonsStayInsideTheGroupsFrame) {
+  form->Font()->SetName("MS Sans Serif");
+  form->Font()->SetHeight(-11);
+  struct Case {
+    const char* Caption;
+    std::int32_t Height;
+    std::vector<const char*> Items;
+  };
+  const Case cases[] = {{"Needle shape", 53, {"Arrow", "Straight"}},
+                        {"Scale orientation", 109, {"Center", "Left", "LeftBottom", "Right", "RightBottom"}}};
+  std::vector<std::pair<const Case*, TRadioGroup*>> groups;
+  std::int32_t top = 8;
+  for (const Case& c : cases) {
+    auto* group = Add<TRadioGroup>(8, top);
+    group->SetBounds(8, top, 141, c.Height);
+    group->SetCaption(c.Caption);
+    for (const char* item : c.Items) group->Items()->Add(item);
+    group->SetItemIndex(0);
+    groups.emplace_back(&c, group);
+    top += c.Height + 8;
+  }
+  ShowForm();
+  for (const auto& [c, group] : groups) {
+    SCOPED_TRACE(c->Caption);
+    const QImage shot = GrabWindow(group);
+    // The lines, found at the right where no button reaches: the first and
+    // the last row that differ from the face between them.
+    const int probe = shot.width() - 12;
+    const QRgb face = shot.pixel(probe, shot.height() / 2);
+    int topLine = -1, bottomLine = -1;
+    for (int y = 0; y < shot.height(); ++y)
+      if (shot.pixel(probe, y) != face && shot.pixel(probe, y) != shot.pixel(probe, 0)) {
+        if (topLine < 0) topLine = y;
+        bottomLine = y;
+      }
+    ASSERT_GT(topLine, 0);
+    ASSERT_GT(bottomLine, topLine + 20);
+    for (int line : {topLine, bottomLine})
+      for (int x = 6; x < shot.width() - 6; ++x)
+        ASSERT_EQ(shot.pixel(x, line), shot.pixel(probe, line)) << "line " << line << " broken at x " << x;
+  }
+}
+
 TEST_F(StdInputTest, RadioGroupRaisesOnClickWhenTheChosenItemChanges) {
   auto* group = Add<TRadioGroup>(8, 8);
   group->SetBounds(8, 8, 141, 109);
@@ -299,6 +376,37 @@ TEST_F(ComboBoxTest, TypingInADropDownChangesTheTextOnlyAndADoubleClickIsReporte
   combo->OnDblClick = TNotifyEvent([&](TObject*) { ++doubles; });
   QTest::mouseDClick(edit, Qt::LeftButton);
   EXPECT_EQ(doubles, 1);
+}
+
+// Down after typing goes on from the entry typed, whatever was chosen
+// before; from a text that is no entry, to the first.
+TEST_F(ComboBoxTest, DownGoesOnFromTheTypedEntry) {
+  combo->SetStyle(csDropDown);
+  combo->Items()->Clear();
+  for (const char* item : {"clBlack", "clMaroon", "clGreen", "clOlive", "clNavy"}) combo->Items()->Add(item);
+  ShowForm();
+  QLineEdit* edit = Native<QLineEdit>(combo);
+  ASSERT_NE(edit, nullptr);
+  struct Case {
+    const char* Typed;
+    const char* Next;
+  };
+  for (const Case& c : {Case{"clOlive", "clNavy"}, Case{"clgreen", "clOlive"}, Case{"clBlack", "clMaroon"},
+                        Case{"nothing", "clBlack"}}) {
+    SCOPED_TRACE(c.Typed);
+    combo->SetItemIndex(1);  // the list's choice before
+    combo->SetFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, c.Typed);
+    clicks.clear();
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(combo->Text(), c.Next);
+    EXPECT_EQ(clicks, std::vector<int>{combo->Items()->IndexOf(c.Next)});
+  }
+  // Text from code chooses the entry as well.
+  combo->SetText("clGreen");
+  QTest::keyClick(edit, Qt::Key_Up);
+  EXPECT_EQ(combo->Text(), "clMaroon");
 }
 
 TEST_F(StdInputTest, MemoShowsItsLinesAndFollowsTheEnd) {

@@ -1,5 +1,6 @@
-// All images together stay within one budget of pixels: what would pass it
-// is refused before anything is allocated, and what is freed makes room.
+// Every image is held to one budget of pixels: what would pass it is refused
+// before anything is allocated, while images within it may together hold
+// many times the budget.
 #include "toolkit/graphics/pixel_budget.h"
 
 #include <gtest/gtest.h>
@@ -16,38 +17,29 @@ namespace {
 
 class PixelBudget : public ::testing::Test {
  protected:
-  void SetUp() override {
-    baseline_ = PixelsInUse();
-    SetPixelBudget(baseline_ + 10'000);
-  }
+  void SetUp() override { SetPixelBudget(10'000); }
   void TearDown() override { SetPixelBudget(kDefaultPixelBudget); }
-  std::int64_t baseline_ = 0;
 };
 
-TEST_F(PixelBudget, ImagesShareItAndGiveItBack) {
-  {
-    TBitmap first;
-    first.SetSize(100, 60);
-    auto dc = CreateMemoryDC(40, 40);
-    EXPECT_EQ(PixelsInUse(), baseline_ + 7'600);
-    TBitmap second;
-    try {
-      second.SetSize(100, 50);
-      ADD_FAILURE() << "no refusal";
-    } catch (const EOutOfResources& e) {
-      EXPECT_NE(e.Message().find("100 x 50"), std::string::npos) << e.Message();
-      EXPECT_NE(e.Message().find("budget"), std::string::npos) << e.Message();
-    }
-    EXPECT_TRUE(second.Empty());
-    EXPECT_THROW(second.Assign(&first), EOutOfResources);
-    EXPECT_TRUE(second.Empty());
-    first.SetSize(20, 20);  // what is let go makes room
-    second.SetSize(100, 50);
-    second.Assign(&first);
-    EXPECT_EQ(PixelsInUse(), baseline_ + 400 + 400 + 1'600);
-    EXPECT_THROW(CreateMemoryDC(100, 100), EOutOfResources);
+TEST_F(PixelBudget, EachImageIsHeldToItAndManyFitTogether) {
+  std::vector<TBitmap> many(50);
+  for (TBitmap& b : many) b.SetSize(100, 100);  // 50 times the budget in all
+  auto dcs = std::vector<std::unique_ptr<TDeviceContext>>();
+  for (int i = 0; i < 10; ++i) dcs.push_back(CreateMemoryDC(100, 100));
+
+  TBitmap second;
+  const std::uint64_t refusals = PixelRefusals();
+  try {
+    second.SetSize(101, 100);
+    ADD_FAILURE() << "no refusal";
+  } catch (const EOutOfResources& e) {
+    EXPECT_NE(e.Message().find("101 x 100"), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find("budget"), std::string::npos) << e.Message();
   }
-  EXPECT_EQ(PixelsInUse(), baseline_);
+  EXPECT_EQ(PixelRefusals(), refusals + 1);
+  EXPECT_NE(LastPixelRefusal().find("101 x 100"), std::string::npos);
+  EXPECT_TRUE(second.Empty());
+  EXPECT_THROW(CreateMemoryDC(10'001, 1), EOutOfResources);
 }
 
 TEST_F(PixelBudget, APictureIsRefusedBeforeItIsDecoded) {
@@ -64,10 +56,9 @@ TEST_F(PixelBudget, APictureIsRefusedBeforeItIsDecoded) {
   bitmap.SetSize(2, 2);
   EXPECT_THROW(bitmap.LoadFromBytes(std::vector<std::uint8_t>(png.begin(), png.end())), EOutOfResources);
   EXPECT_EQ(bitmap.Width(), 2);
-  EXPECT_EQ(PixelsInUse(), baseline_ + 4);
   SetPixelBudget(kDefaultPixelBudget);
   bitmap.LoadFromBytes(std::vector<std::uint8_t>(png.begin(), png.end()));
-  EXPECT_EQ(PixelsInUse(), baseline_ + 400 * 400);
+  EXPECT_EQ(bitmap.Width(), 400);
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ void PaintBothWays(TComponent& Root) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   EnsureGaugeClassesRegistered();
-  // A sixteenth of the real budget: refusals are found as surely, and an
-  // input that reaches the budget costs 16 MB instead of 512.
+  // An eighth of the real budget for one image: refusals are found as
+  // surely, and an image that reaches it costs 32 MB instead of 256.
   SetPixelBudget(std::int64_t{1} << 23);
   static TGdiPlusSession gdiPlus;
   return 0;
