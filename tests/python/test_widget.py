@@ -29,7 +29,6 @@ def test_every_qt_property_has_its_accessor_setter_and_signal(gauge):
     assert len(properties) > 60
     for prop in properties:
         name = prop.name()
-        assert callable(getattr(gauge, name, None)) or callable(getattr(gauge, "is" + name[0].upper() + name[1:], None)), name
         assert getattr(gauge, name)() == prop.read(gauge), name
         notify = prop.notifySignal()
         assert notify.methodType() == QMetaMethod.MethodType.Signal, name
