@@ -11,11 +11,13 @@ packages=(
   libcairo2-dev libcairo2
   fonts-liberation fontconfig
   xvfb xauth x11-utils imagemagick
+  # The Python module: sip builds it against Debian's PyQt6, for /usr/bin/python3.
+  python3-dev python3-pyqt6 pyqt6-dev sip-tools
 )
 if [ "${1:-}" = --test ]; then
   # ccache makes a second build in the same place cheap; the build uses it
   # when present and does not need it.
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev ccache)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev ccache python3-pytest)
 fi
 
 missing=()

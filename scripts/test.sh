@@ -21,11 +21,12 @@ configure() {
 }
 
 # The sanitizer build needs only what its tests run: no benchmarks, examples
-# or demonstration program (its windows are tested through the library).
+# or demonstration program (its windows are tested through the library), and
+# no Python module (its tests run in the normal build).
 stage "normal build" configure build/release -DCMAKE_BUILD_TYPE=Release
 stage "normal build" cmake --build build/release -j "$jobs"
 stage "sanitizer build" configure build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DORBIMETER_SANITIZE=ON -DORBIMETER_BENCH=OFF -DORBIMETER_EXAMPLES=OFF
+  -DORBIMETER_SANITIZE=ON -DORBIMETER_BENCH=OFF -DORBIMETER_EXAMPLES=OFF -DORBIMETER_PYTHON=OFF
 stage "sanitizer build" cmake --build build/sanitize -j "$jobs"
 
 run_tests() {
