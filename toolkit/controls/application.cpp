@@ -80,13 +80,15 @@ void TApplication::PushLoop(TLoop* loop) { loops_.push_back(loop); }
 
 void TApplication::PopLoop(TLoop* loop) { std::erase(loops_, loop); }
 
-void TApplication::HandleException(TObject* Sender) noexcept {
+namespace {
+
+// Passes the exception being handled to Report, an unknown one as an
+// Exception; whatever Report throws in turn is swallowed, since the program
+// goes on regardless.
+template <typename Report>
+void ReportCurrentException(Report report) noexcept {
   const std::exception_ptr error = std::current_exception();
   if (!error) return;
-  auto report = [&](const std::exception& e) {
-    if (OnException) OnException(Sender, e);
-    else ShowException(e);
-  };
   try {
     try {
       std::rethrow_exception(error);
@@ -96,14 +98,20 @@ void TApplication::HandleException(TObject* Sender) noexcept {
       report(Exception("Unknown exception"));
     }
   } catch (...) {
-    // OnException or the box failed in turn; the program goes on regardless.
   }
 }
 
+}  // namespace
+
+void TApplication::HandleException(TObject* Sender) noexcept {
+  ReportCurrentException([&](const std::exception& e) {
+    if (OnException) OnException(Sender, e);
+    else ShowException(e);
+  });
+}
+
 void TApplication::HandlePaintException(TObject* Sender, std::string& LastLogged) noexcept {
-  const std::exception_ptr error = std::current_exception();
-  if (!error) return;
-  auto report = [&](const std::exception& e) {
+  ReportCurrentException([&](const std::exception& e) {
     if (OnException) {
       OnException(Sender, e);
       return;
@@ -112,18 +120,7 @@ void TApplication::HandlePaintException(TObject* Sender, std::string& LastLogged
     LastLogged = e.what();
     auto* component = dynamic_cast<TComponent*>(Sender);
     qWarning("A paint of '%s' failed: %s", component ? component->Name().c_str() : "", e.what());
-  };
-  try {
-    try {
-      std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-      report(e);
-    } catch (...) {
-      report(Exception("Unknown exception"));
-    }
-  } catch (...) {
-    // OnException or the log failed in turn; the program goes on regardless.
-  }
+  });
 }
 
 void TApplication::ShowException(const std::exception& E) {
