@@ -23,7 +23,17 @@
 #define ORBIMETER_PART_ZONES 4u
 
 // clang-format off
+// The limits come first, so that Designer's order sets them before the value
+// that they clamp. As with Qt's own ranges, a limit that crosses the other
+// takes it along (a small gap beyond it, at least the next double), so that
+// any limits arrive whichever is set first; non-finite limits and a NaN value
+// are ignored. Without libcairo.so.2 antialiased draws as when it is false.
 #define ORBIMETER_PROPERTY_LIST(X) \
+  X(double, minimum, setMinimum, ORBIMETER_PART_LOOK, "The scale's lowest value; a minimum at or above the maximum takes the maximum along.") \
+  X(double, maximum, setMaximum, ORBIMETER_PART_LOOK, "The scale's highest value; a maximum at or below the minimum takes the minimum along.") \
+  X(double, value, setValue, ORBIMETER_PART_NEEDLES, "Where needle 0 points, clamped into [minimum, maximum] when written.") \
+  X(QString, caption, setCaption, ORBIMETER_PART_LOOK, "The text on the dial.") \
+  X(bool, antialiased, setAntialiased, ORBIMETER_PART_LOOK, "Anti-aliased drawing (through cairo, when the system has it).") \
   X(QColor, faceColor, setFaceColor, ORBIMETER_PART_LOOK, "The dial's face, inside the frames.") \
   X(QFont, captionFont, setCaptionFont, ORBIMETER_PART_LOOK, "The caption's font.") \
   X(QColor, captionColor, setCaptionColor, ORBIMETER_PART_LOOK, "The caption's colour.") \
@@ -87,16 +97,17 @@
 #define ORBIMETER_Q_PROPERTY(Type, name, setter, part, doc) \
   Q_PROPERTY(Type name READ name WRITE setter NOTIFY name##Changed)
 #define ORBIMETER_Q_CLASSINFO(Type, name, setter, part, doc) Q_CLASSINFO(#name, doc)
-#define ORBIMETER_ACCESSORS(Type, name, setter, part, doc) \
-  Type name() const;                                       \
-  void setter(const Type& name);
+#define ORBIMETER_GETTER(Type, name, setter, part, doc) Type name() const;
+#define ORBIMETER_SETTER(Type, name, setter, part, doc) void setter(const Type& name);
 #define ORBIMETER_SIGNAL(Type, name, setter, part, doc) void name##Changed(const Type& name);
 
-// Inside a front end's class, where Q_PROPERTYs go; the accessors are public
-// and the signals are signals. The front end defines the accessors by
-// forwarding to OrbimeterSurface (ORBIMETER_FORWARD_PROPERTIES in its .cpp).
+// Inside a front end's class, where Q_PROPERTYs go; the getters are public,
+// the setters public slots and the signals signals. The front end defines the
+// accessors by forwarding to OrbimeterSurface (one macro over the list in its
+// .cpp).
 #define ORBIMETER_DECLARE_PROPERTIES   \
   ORBIMETER_PROPERTY_LIST(ORBIMETER_Q_PROPERTY) \
   ORBIMETER_PROPERTY_LIST(ORBIMETER_Q_CLASSINFO)
-#define ORBIMETER_DECLARE_ACCESSORS ORBIMETER_PROPERTY_LIST(ORBIMETER_ACCESSORS)
+#define ORBIMETER_DECLARE_GETTERS ORBIMETER_PROPERTY_LIST(ORBIMETER_GETTER)
+#define ORBIMETER_DECLARE_SETTERS ORBIMETER_PROPERTY_LIST(ORBIMETER_SETTER)
 #define ORBIMETER_DECLARE_SIGNALS ORBIMETER_PROPERTY_LIST(ORBIMETER_SIGNAL)

@@ -26,27 +26,10 @@ class OrbimeterViews;
 
 class OrbimeterWidget : public QWidget {
   Q_OBJECT
-  // Designer writes a form's properties in this order and uic and QUiLoader
-  // set them in it: the limits come before the value that they clamp.
-  Q_PROPERTY(double minimum READ minimum WRITE setMinimum NOTIFY minimumChanged)
-  Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
-  // Needle 0's position, clamped into [minimum, maximum] when written; a NaN
-  // is ignored.
-  Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
-  Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
-  // Anti-aliased drawing. The drawing service starts by itself when needed
-  // (unless the program started it) and stops when the QApplication goes;
-  // without libcairo.so.2 the gauge draws as when this is false.
-  Q_PROPERTY(bool antialiased READ antialiased WRITE setAntialiased NOTIFY antialiasedChanged)
   ORBIMETER_DECLARE_PROPERTIES
   Q_PROPERTY(int needleCount READ needleCount NOTIFY needleCountChanged)
   Q_PROPERTY(int zoneCount READ zoneCount NOTIFY zoneCountChanged)
-  // The reference's lines for the properties above the shared list.
-  Q_CLASSINFO("minimum", "The scale's lowest value; a minimum at or above the maximum takes the maximum along.")
-  Q_CLASSINFO("maximum", "The scale's highest value; a maximum at or below the minimum takes the minimum along.")
-  Q_CLASSINFO("value", "Where needle 0 points, clamped into [minimum, maximum] when written.")
-  Q_CLASSINFO("caption", "The text on the dial.")
-  Q_CLASSINFO("antialiased", "Anti-aliased drawing (through cairo, when the system has it).")
+  // The reference's lines for the properties beside the shared list.
   Q_CLASSINFO("needleCount", "How many needles the gauge has.")
   Q_CLASSINFO("zoneCount", "How many zones the scale has.")
 
@@ -57,12 +40,7 @@ class OrbimeterWidget : public QWidget {
   // The gauge, valid for the widget's life.
   TOrbimeter* gauge() const;
 
-  double value() const;
-  double minimum() const;
-  double maximum() const;
-  QString caption() const;
-  bool antialiased() const;
-  ORBIMETER_DECLARE_ACCESSORS
+  ORBIMETER_DECLARE_GETTERS
   int needleCount() const;
   int zoneCount() const;
 
@@ -88,22 +66,9 @@ class OrbimeterWidget : public QWidget {
   int heightForWidth(int width) const override;
 
  public slots:
-  void setValue(double value);
-  // As with Qt's own ranges, a minimum at or above the maximum takes the
-  // maximum along (a small gap above it, at least the next double), and the
-  // other way round, so that any limits arrive whichever is set first and
-  // the range is never empty. Non-finite values are ignored.
-  void setMinimum(double minimum);
-  void setMaximum(double maximum);
-  void setCaption(const QString& caption);
-  void setAntialiased(bool antialiased);
+  ORBIMETER_DECLARE_SETTERS
 
  signals:
-  void valueChanged(double value);
-  void minimumChanged(double minimum);
-  void maximumChanged(double maximum);
-  void captionChanged(const QString& caption);
-  void antialiasedChanged(bool antialiased);
   ORBIMETER_DECLARE_SIGNALS
   void needleCountChanged(int count);
   void zoneCountChanged(int count);
