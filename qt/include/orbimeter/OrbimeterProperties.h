@@ -15,7 +15,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "orbimeter/OrbimeterNeedle.h"
 #include "orbimeter/OrbimeterTypes.h"
+#include "orbimeter/OrbimeterZone.h"
 
 // The parts, as the gauge names its changes (look, needles, zones).
 #define ORBIMETER_PART_LOOK 1u
@@ -111,3 +113,43 @@
 #define ORBIMETER_DECLARE_GETTERS ORBIMETER_PROPERTY_LIST(ORBIMETER_GETTER)
 #define ORBIMETER_DECLARE_SETTERS ORBIMETER_PROPERTY_LIST(ORBIMETER_SETTER)
 #define ORBIMETER_DECLARE_SIGNALS ORBIMETER_PROPERTY_LIST(ORBIMETER_SIGNAL)
+
+// The rest of a front end's surface, beside the list: the counts, the needle
+// and zone objects, and the gauge's events as signals.
+#define ORBIMETER_DECLARE_COUNTS                                                \
+  Q_PROPERTY(int needleCount READ needleCount NOTIFY needleCountChanged)        \
+  Q_PROPERTY(int zoneCount READ zoneCount NOTIFY zoneCountChanged)              \
+  Q_CLASSINFO("needleCount", "How many needles the gauge has.")                 \
+  Q_CLASSINFO("zoneCount", "How many zones the scale has.")
+
+// Public. Needle index (0 is the one value moves) and zone index (in the
+// sorted zones) as Qt objects, kept by the front end; null for an index out
+// of range. addNeedle adds a needle after the last, as a new needle is (at 0,
+// black, an arrow). addZone adds a band from `from` to `to` (scale units, or
+// percent with zonesAsPercentage) in color: a zone ends its band and the band
+// starts where the zone below ends, so an invisible zone up to `from` comes
+// first when the band below ends short of it; it returns the new zone.
+#define ORBIMETER_DECLARE_ITEM_ACCESS                                                 \
+  int needleCount() const;                                                            \
+  int zoneCount() const;                                                              \
+  Q_INVOKABLE OrbimeterNeedle* needle(int index);                                     \
+  Q_INVOKABLE OrbimeterZone* zone(int index);                                         \
+  Q_INVOKABLE OrbimeterNeedle* addNeedle();                                           \
+  Q_INVOKABLE void removeNeedle(int index);                                           \
+  Q_INVOKABLE OrbimeterZone* addZone(double from, double to, const QColor& color);    \
+  Q_INVOKABLE void removeZone(int index);                                             \
+  Q_INVOKABLE void clearZones();
+
+// Signals. errorOccurred: a handler of the gauge (a zone event, a paint
+// event) threw; the message also goes to qWarning and the program goes on.
+// needleZoneExited / needleZoneEntered: a needle (its index in the gauge's
+// needles) left, or entered, a zone (its index in the sorted zones); the exit
+// comes first. painted: after every paint of the gauge, with the seconds it
+// took.
+#define ORBIMETER_DECLARE_EVENT_SIGNALS           \
+  void needleCountChanged(int count);             \
+  void zoneCountChanged(int count);               \
+  void errorOccurred(const QString& message);     \
+  void needleZoneEntered(int needle, int zone);   \
+  void needleZoneExited(int needle, int zone);    \
+  void painted(double seconds);

@@ -6,7 +6,9 @@
 // and needles is a Qt property here (OrbimeterProperties.h; the reference is
 // docs/qt-properties.md). The gauge holds the values: a change is announced
 // by its NOTIFY signal however it was made, through these properties,
-// through gauge() or by a form file being read.
+// through gauge() or by a form file being read. The properties, the needle
+// and zone access and the signals are declared in OrbimeterProperties.h, once
+// for every Qt front end of the gauge.
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -27,11 +29,7 @@ class OrbimeterViews;
 class OrbimeterWidget : public QWidget {
   Q_OBJECT
   ORBIMETER_DECLARE_PROPERTIES
-  Q_PROPERTY(int needleCount READ needleCount NOTIFY needleCountChanged)
-  Q_PROPERTY(int zoneCount READ zoneCount NOTIFY zoneCountChanged)
-  // The reference's lines for the properties beside the shared list.
-  Q_CLASSINFO("needleCount", "How many needles the gauge has.")
-  Q_CLASSINFO("zoneCount", "How many zones the scale has.")
+  ORBIMETER_DECLARE_COUNTS
 
  public:
   explicit OrbimeterWidget(QWidget* parent = nullptr);
@@ -41,23 +39,7 @@ class OrbimeterWidget : public QWidget {
   TOrbimeter* gauge() const;
 
   ORBIMETER_DECLARE_GETTERS
-  int needleCount() const;
-  int zoneCount() const;
-
-  // Needle index (0 is the one value moves) and zone index (in the sorted
-  // zones) as Qt objects, kept by the widget; null for an index out of range.
-  Q_INVOKABLE OrbimeterNeedle* needle(int index);
-  Q_INVOKABLE OrbimeterZone* zone(int index);
-  // A needle after the last, as a new needle is (at 0, black, an arrow).
-  Q_INVOKABLE OrbimeterNeedle* addNeedle();
-  Q_INVOKABLE void removeNeedle(int index);
-  // A band from `from` to `to` (scale units, or percent with
-  // zonesAsPercentage) in color. A zone ends its band; the band starts where
-  // the zone below ends, so an invisible zone up to `from` comes first when
-  // the band below ends short of it. Returns the new zone.
-  Q_INVOKABLE OrbimeterZone* addZone(double from, double to, const QColor& color);
-  Q_INVOKABLE void removeZone(int index);
-  Q_INVOKABLE void clearZones();
+  ORBIMETER_DECLARE_ITEM_ACCESS
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -70,17 +52,7 @@ class OrbimeterWidget : public QWidget {
 
  signals:
   ORBIMETER_DECLARE_SIGNALS
-  void needleCountChanged(int count);
-  void zoneCountChanged(int count);
-  // A handler of the gauge (a zone event, a paint event) threw: the message.
-  // It is also given to qWarning; the program goes on.
-  void errorOccurred(const QString& message);
-  // A needle (its index in the gauge's Needles) left, or entered, a zone (its
-  // index in the scale's Zones); the exit comes first.
-  void needleZoneEntered(int needle, int zone);
-  void needleZoneExited(int needle, int zone);
-  // After every paint of the gauge, with the seconds it took.
-  void painted(double seconds);
+  ORBIMETER_DECLARE_EVENT_SIGNALS
 
  protected:
   bool event(QEvent* e) override;
