@@ -86,7 +86,10 @@ void OrbimeterNeedle::detach() {
 
 TNeedle* OrbimeterNeedle::needle() const { return static_cast<TNeedle*>(gauge_->Needles()->FindItemID(id_)); }
 bool OrbimeterNeedle::isValid() const { return needle() != nullptr; }
-void OrbimeterNeedle::announceChanges() { announcer_->announce(~0u); }
+// Also from a gauge of its own, which reports while the view is being made.
+void OrbimeterNeedle::announceChanges() {
+  if (announcer_) announcer_->announce(~0u);
+}
 
 int OrbimeterNeedle::index() const {
   const TNeedle* n = needle();
@@ -156,7 +159,9 @@ void OrbimeterZone::detach() {
 
 TZone* OrbimeterZone::zone() const { return static_cast<TZone*>(gauge_->Scale()->Zones()->FindItemID(id_)); }
 bool OrbimeterZone::isValid() const { return zone() != nullptr; }
-void OrbimeterZone::announceChanges() { announcer_->announce(~0u); }
+void OrbimeterZone::announceChanges() {
+  if (announcer_) announcer_->announce(~0u);
+}
 
 int OrbimeterZone::index() const {
   const TZone* z = zone();

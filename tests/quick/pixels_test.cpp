@@ -57,10 +57,6 @@ TEST_P(ItemPictureTest, MatchesTheWidget) {
   widget.setValue(c.value);
   const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.size(), item.size());
-  if (std::getenv("ORBIMETER_DUMP")) {
-    item.save(QString("/tmp/quick_item_%1.png").arg(c.name));
-    shown.save(QString("/tmp/quick_widget_%1.png").arg(c.name));
-  }
   // A needle's picture is drawn pointing along the rows and turned: its
   // edges fall a little differently from a needle drawn in place, by a
   // pixel smoothed, or two where an aliased edge steps; an aliased tip,
