@@ -8,6 +8,7 @@
 #include "gauge/orbimeter.h"
 #include "orbimeter_front_end.h"
 #include "orbimeter_item_pictures.h"
+#include "orbimeter_needle_layer.h"
 #include "toolkit/core/scope_exit.h"
 
 namespace {
@@ -168,7 +169,28 @@ void OrbimeterItem::itemChange(ItemChange change, const ItemChangeData& value) {
 void OrbimeterItem::updatePolish() {
   const QPointer<OrbimeterItem> alive(this);
   pictures_->prepare(*gauge_);
-  if (alive) update();
+  if (!alive) return;
+  showNeedles();
+  update();
+}
+
+// A layer a needle, made and dropped as needles come and go; the layers
+// stack in the needles' order, above the face.
+void OrbimeterItem::showNeedles() {
+  auto& needles = pictures_->needles();
+  while (needleLayers_.size() > needles.size()) {
+    delete needleLayers_.back();
+    needleLayers_.pop_back();
+  }
+  while (needleLayers_.size() < needles.size()) {
+    needleLayers_.push_back(new OrbimeterNeedleLayer(this));
+    needles[needleLayers_.size() - 1].PictureChanged = true;
+  }
+  for (std::size_t i = 0; i < needles.size(); ++i) {
+    auto& n = needles[i];
+    needleLayers_[i]->show(n.Picture, n.Box, n.Pivot, n.Rotation, pictures_->smooth(), n.PictureChanged);
+    n.PictureChanged = false;
+  }
 }
 
 QSGNode* OrbimeterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {

@@ -22,6 +22,7 @@
 
 class OrbimeterViews;
 class OrbimeterItemPictures;
+class OrbimeterNeedleLayer;
 class TOrbimeter;
 
 class OrbimeterItem : public QQuickItem {
@@ -74,6 +75,7 @@ class OrbimeterItem : public QQuickItem {
   void faceChanged();
   void needlesChanged();
   void followSize();
+  void showNeedles();
 
   static void appendZone(QQmlListProperty<OrbimeterZone>* list, OrbimeterZone* zone);
   static qsizetype zoneListCount(QQmlListProperty<OrbimeterZone>* list);
@@ -87,6 +89,7 @@ class OrbimeterItem : public QQuickItem {
   std::unique_ptr<Gauge> gauge_;
   std::unique_ptr<OrbimeterViews> views_;
   std::unique_ptr<OrbimeterItemPictures> pictures_;
+  std::vector<OrbimeterNeedleLayer*> needleLayers_;  // child items, in the needles' order
   std::vector<QPointer<OrbimeterZone>> zoneList_;
   std::vector<QPointer<OrbimeterNeedle>> needleList_;
 };

@@ -3,7 +3,6 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
-#include <QSGTransformNode>
 #include <cmath>
 #include <cstring>
 
@@ -116,61 +115,21 @@ void OrbimeterItemPictures::prepareNeedles(TCustomOrbimeter& gauge) {
   }
 }
 
-// The root holds the face's image node, then one transform node a needle,
-// in the gauge's order, each over its image node (none while hidden).
+// The face's texture, at the item's top-left corner.
 QSGNode* OrbimeterItemPictures::updateNode(QSGNode* node, QQuickWindow* window) {
-  if (!node) {
-    node = new QSGNode;
+  auto* imageNode = static_cast<QSGImageNode*>(node);
+  if (face_.isNull()) {
+    delete imageNode;
+    return nullptr;
+  }
+  if (!imageNode) {
+    imageNode = window->createImageNode();
+    imageNode->setOwnsTexture(true);
+    imageNode->setFiltering(QSGTexture::Nearest);
     faceImageChanged_ = true;
-    for (Needle& n : needles_) n.PictureChanged = true;
   }
-  auto imageNodeFor = [&](QSGNode* parent, const QImage& image, const QRectF& rect, bool smooth, bool changed) {
-    auto* imageNode = static_cast<QSGImageNode*>(parent->firstChild());
-    if (image.isNull()) {
-      if (imageNode) {
-        parent->removeChildNode(imageNode);
-        delete imageNode;
-      }
-      return;
-    }
-    if (!imageNode) {
-      imageNode = window->createImageNode();
-      imageNode->setOwnsTexture(true);
-      parent->appendChildNode(imageNode);
-      changed = true;
-    }
-    if (changed) imageNode->setTexture(window->createTextureFromImage(image));
-    imageNode->setRect(rect);
-    imageNode->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
-  };
-
-  // The face: the first child, a plain node that holds its image node.
-  if (!node->firstChild()) node->appendChildNode(new QSGNode);
-  imageNodeFor(node->firstChild(), face_, QRectF(QPointF(0, 0), face_.size()), false, faceImageChanged_);
+  if (faceImageChanged_) imageNode->setTexture(window->createTextureFromImage(face_));
   faceImageChanged_ = false;
-
-  // One transform node a needle after it.
-  while (node->childCount() > static_cast<int>(needles_.size()) + 1) {
-    QSGNode* last = node->lastChild();
-    node->removeChildNode(last);
-    delete last;
-  }
-  QSGNode* child = node->firstChild()->nextSibling();
-  for (Needle& n : needles_) {
-    if (!child) {
-      child = new QSGTransformNode;
-      node->appendChildNode(child);
-      n.PictureChanged = true;
-    }
-    auto* transform = static_cast<QSGTransformNode*>(child);
-    QTransform turn;
-    turn.translate(n.Pivot.x(), n.Pivot.y());
-    turn.rotate(n.Rotation);
-    turn.translate(-n.Pivot.x(), -n.Pivot.y());
-    transform->setMatrix(QMatrix4x4(turn));
-    imageNodeFor(transform, n.Picture, n.Box, smooth_, n.PictureChanged);
-    n.PictureChanged = false;
-    child = child->nextSibling();
-  }
-  return node;
+  imageNode->setRect(QRectF(QPointF(0, 0), face_.size()));
+  return imageNode;
 }

@@ -1,10 +1,9 @@
 #pragma once
 // What the Qt Quick item shows, as pictures the gauge draws: its face, and
 // each visible needle pointing right with where to turn it. prepare runs on
-// the GUI thread and draws only what changed; updateNode runs while the
-// scene graph synchronises (the GUI thread waits) and turns the pictures
-// into nodes: one texture for the face, and for each needle a transform
-// node over a texture of its own.
+// the GUI thread and draws only what changed; the face becomes the item's
+// own texture (updateNode, while the scene graph synchronises and the GUI
+// thread waits), each needle a child item (OrbimeterNeedleLayer).
 #include <QImage>
 #include <QPointF>
 #include <QPoint>
@@ -29,7 +28,7 @@ class OrbimeterItemPictures {
   void prepare(TCustomOrbimeter& gauge);
   QSGNode* updateNode(QSGNode* node, QQuickWindow* window);
 
- private:
+ public:
   // What a needle's picture is drawn from, but its value.
   struct NeedleLook {
     std::uint32_t Color = 0, KnobColor = 0;
@@ -49,6 +48,11 @@ class OrbimeterItemPictures {
     double Rotation = 0;  // degrees clockwise from pointing right
     bool PictureChanged = false;
   };
+  // In the gauge's order; a null picture for a needle that shows nothing.
+  std::vector<Needle>& needles() { return needles_; }
+  bool smooth() const { return smooth_; }
+
+ private:
   void prepareFace(TCustomOrbimeter& gauge);
   void prepareNeedles(TCustomOrbimeter& gauge);
 

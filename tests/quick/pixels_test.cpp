@@ -42,9 +42,11 @@ TEST_P(ItemPictureTest, MatchesTheWidget) {
   const QByteArray settings = QByteArray("minimum: 0; maximum: 240; caption: \"km/h\"; zones: [\"200 #ff0000\"];"
                                          " extraNeedles: [\"180 color=#ffa500 width=2\"]; antialiased: ") +
                               (c.antialiased ? "true" : "false") + "; value: " + QByteArray::number(c.value);
-  Show("Orbimeter { width: 240; height: 240; " + settings + " }");
+  // Away from the window's corner, where the scene graph's transforms add up.
+  Show("Item { width: 300; height: 290; Orbimeter { objectName: \"gauge\"; x: 40; y: 30; width: 240; height: 240; " +
+       settings + " } }");
   ASSERT_NE(gauge_, nullptr);
-  const QImage item = Frame().copy(0, 0, 240, 240);
+  const QImage item = Frame().copy(40, 30, 240, 240);
 
   OrbimeterWidget widget;
   widget.resize(240, 240);
