@@ -11,25 +11,26 @@ Window {
     color: "#1e2227"
     title: "Orbimeter dashboard"
 
-    property real speed: 0
-    property real rpm: 800
-    property real rpmPeak: 800
-    property real fuel: 80
+    // Where the car is heading; the needles follow smoothly (Behavior).
+    property real speed: 180
+    property real rpm: 5200
+    property real rpmPeak: 5200
+    property real fuel: 64
 
-    SequentialAnimation on speed {
-        loops: Animation.Infinite
-        NumberAnimation { to: 228; duration: 5000; easing.type: Easing.InOutQuad }
-        NumberAnimation { to: 40; duration: 4000; easing.type: Easing.InOutQuad }
+    Timer {
+        interval: 1400
+        running: true
+        repeat: true
+        onTriggered: {
+            window.speed = 30 + Math.random() * 205
+            window.rpm = 900 + Math.random() * 6300
+            window.rpmPeak = Math.max(window.rpmPeak, window.rpm)
+            window.fuel = Math.max(4, window.fuel - 0.7)
+        }
     }
-    SequentialAnimation on rpm {
-        loops: Animation.Infinite
-        NumberAnimation { to: 6900; duration: 1600; easing.type: Easing.OutQuad }
-        NumberAnimation { to: 2200; duration: 900; easing.type: Easing.InQuad }
-    }
-    NumberAnimation on fuel { from: 80; to: 8; duration: 20000; loops: Animation.Infinite }
-    onRpmChanged: rpmPeak = Math.max(rpmPeak, rpm)
 
     Row {
+        id: gauges
         anchors.centerIn: parent
         spacing: 20
 
@@ -38,6 +39,7 @@ Window {
             antialiased: true
             minimum: 0; maximum: 240
             value: window.speed
+            Behavior on value { SmoothedAnimation { velocity: 120 } }
             caption: "km/h"
             labelStep: 20
             minorTickCount: 4
@@ -54,6 +56,7 @@ Window {
             antialiased: true
             minimum: 0; maximum: 8000
             value: window.rpm
+            Behavior on value { SmoothedAnimation { velocity: 4000 } }
             caption: "rpm"
             labelStep: 1000
             labelSuffix: ""
@@ -69,10 +72,11 @@ Window {
 
         Orbimeter {
             width: 200; height: 200
-            anchors.bottom: parent.bottom
+            anchors.bottom: gauges.bottom
             antialiased: true
             minimum: 0; maximum: 100
             value: window.fuel
+            Behavior on value { SmoothedAnimation { velocity: 2 } }
             caption: "fuel %"
             captionLayout: Orbimeter.CaptionCenter
             scaleAlignment: Orbimeter.AlignLeftBottom
