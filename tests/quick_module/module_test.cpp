@@ -1,5 +1,7 @@
 // The module as a QML program finds it: through the import path, its plugin
-// loaded by the engine, in a program that links nothing of Orbimeter.
+// loaded by the engine, in a program that links nothing of Orbimeter. The
+// build's QML directory, or ORBIMETER_QML_IMPORT_DIR (the install test points
+// it at an installed tree).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +19,8 @@ namespace {
 
 TEST(QmlModuleTest, LoadsThroughTheImportPathAndDraws) {
   QQuickView view;
-  view.engine()->addImportPath(ORBIMETER_QML_DIR);
+  const QString installed = qEnvironmentVariable("ORBIMETER_QML_IMPORT_DIR");
+  view.engine()->addImportPath(installed.isEmpty() ? QString(ORBIMETER_QML_DIR) : installed);
   QQmlComponent component(view.engine());
   component.setData(R"(import QtQuick
 import Orbimeter
