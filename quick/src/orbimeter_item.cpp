@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickWindow>
+#include <optional>
 #include <utility>
 
 #include "gauge/orbimeter.h"
@@ -44,6 +45,8 @@ class OrbimeterItem::Gauge final : public TOrbimeter {
   // the end.
   void BeginDeclaration() { Loading(); }
   void EndDeclaration() { Loaded(); }
+  // The seconds of the paint since the last call, if there was one.
+  std::optional<double> TakePaintTime() { return std::exchange(painted_, std::nullopt); }
 
   void DoNeedleZoneEnter(std::int32_t N, std::int32_t Z) override {
     if (!item_) return;
@@ -73,7 +76,8 @@ class OrbimeterItem::Gauge final : public TOrbimeter {
     if (Parts & mpNeedles) item_->needlesChanged();
     item_->announceChanges(Parts);
   }
-  // The face alone: the needles are drawn apart.
+  // The face alone: the needles are drawn apart. The item says so once its
+  // pictures are whole (TakePaintTime).
   void Paint() override {
     if (UseGDIPlus()) OrbimeterEnsureDrawingService();
     ++depth_;
@@ -81,14 +85,14 @@ class OrbimeterItem::Gauge final : public TOrbimeter {
     QElapsedTimer timer;
     timer.start();
     PaintFace();
-    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    painted_ = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     OnPaint(this);
-    if (item_) emit item_->painted(seconds);
   }
 
  private:
   OrbimeterItem* item_;
   int depth_ = 0;
+  std::optional<double> painted_;
 };
 
 OrbimeterItem::OrbimeterItem(QQuickItem* parent)
@@ -172,6 +176,7 @@ void OrbimeterItem::updatePolish() {
   if (!alive) return;
   showNeedles();
   update();
+  if (const std::optional<double> seconds = gauge_->TakePaintTime()) emit painted(*seconds);
 }
 
 // A layer a needle, made and dropped as needles come and go; the layers

@@ -35,12 +35,21 @@ TEST_F(LifetimeTest, GoesAloneWhileTheWindowShows) {
   EXPECT_EQ(needle->property("value").toDouble(), 20);
 }
 
-TEST_F(LifetimeTest, GoesFromInsideItsOwnZoneSignal) {
+// A zone signal comes from inside the gauge's setter; painted from inside
+// the item's preparation of a frame.
+TEST_F(LifetimeTest, GoesFromInsideItsOwnSignals) {
   Show(kGauge);
   QObject::connect(gauge_, &OrbimeterItem::needleZoneExited, gauge_, [&] { delete gauge_; });
   gauge_->setValue(80);
   Frame();
   WaitFor([] { return false; }, 5);
+
+  Show(kGauge);
+  QObject::connect(gauge_, &OrbimeterItem::painted, gauge_, [&] { delete gauge_; });
+  gauge_->setCaption("gone");
+  const QPointer<OrbimeterItem> gauge(gauge_);
+  Frame();
+  EXPECT_TRUE(gauge.isNull());
 }
 
 }  // namespace
