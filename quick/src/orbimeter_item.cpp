@@ -10,6 +10,7 @@
 #include "orbimeter_front_end.h"
 #include "orbimeter_item_pictures.h"
 #include "orbimeter_needle_layer.h"
+#include "toolkit/core/exceptions.h"
 #include "toolkit/core/scope_exit.h"
 
 namespace {
@@ -172,10 +173,22 @@ void OrbimeterItem::itemChange(ItemChange change, const ItemChangeData& value) {
 // gauge draws is drawn here, and its signals come from here.
 void OrbimeterItem::updatePolish() {
   const QPointer<OrbimeterItem> alive(this);
-  pictures_->prepare(*gauge_);
+  QString refused;
+  try {
+    pictures_->prepare(*gauge_);
+  } catch (const EOutOfResources& e) {
+    // No room for a picture: it is left out, and said the way the gauge's
+    // handlers' errors are.
+    refused = QString::fromUtf8(e.what());
+  }
   if (!alive) return;
   showNeedles();
   update();
+  if (!refused.isEmpty()) {
+    qWarning("Orbimeter: %s", qUtf8Printable(refused));
+    emit errorOccurred(refused);
+    if (!alive) return;
+  }
   if (const std::optional<double> seconds = gauge_->TakePaintTime()) emit painted(*seconds);
 }
 

@@ -46,10 +46,8 @@ void OrbimeterItemPictures::prepareFace(TCustomOrbimeter& gauge) {
   // are looked at again too.
   needlesStale_ = true;
   faceImageChanged_ = true;
-  if (gauge.Width() <= 0 || gauge.Height() <= 0) {
-    face_ = QImage();
-    return;
-  }
+  face_ = QImage();
+  if (gauge.Width() <= 0 || gauge.Height() <= 0) return;
   const auto dc = CreateMemoryDC(gauge.Width(), gauge.Height());
   gauge.PaintTo(dc.get(), 0, 0);
   face_ = OrbimeterImageOf(dc.get());

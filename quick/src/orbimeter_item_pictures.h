@@ -25,6 +25,8 @@ class OrbimeterItemPictures {
 
   // Draws what is stale. The gauge draws in pixels of its own size; on a
   // screen with another pixel ratio the scene graph scales the pictures.
+  // Raises EOutOfResources when a picture would pass the toolkit's pixel
+  // budget; that picture is left out.
   void prepare(TCustomOrbimeter& gauge);
   QSGNode* updateNode(QSGNode* node, QQuickWindow* window);
 

@@ -1,6 +1,9 @@
 // The item goes with its window, alone, or from inside its own signal, and
 // touches nothing freed (the sanitizer build runs these).
 #include <QPointer>
+#include <QSignalSpy>
+
+#include "toolkit/graphics/pixel_budget.h"
 
 #include "quick_fixture.h"
 
@@ -50,6 +53,23 @@ TEST_F(LifetimeTest, GoesFromInsideItsOwnSignals) {
   const QPointer<OrbimeterItem> gauge(gauge_);
   Frame();
   EXPECT_TRUE(gauge.isNull());
+}
+
+// A gauge larger than the toolkit's pixels allow is reported and left
+// undrawn, and drawn again once it fits.
+TEST_F(LifetimeTest, AFaceWithoutRoomIsReportedNotDrawn) {
+  Show(kGauge);
+  QSignalSpy errors(gauge_, &OrbimeterItem::errorOccurred);
+  const std::int64_t budget = PixelBudget();
+  SetPixelBudget(PixelsInUse() + 300 * 300);
+  Root()->setSize(QSizeF(400, 400));
+  Frame();
+  SetPixelBudget(budget);
+  ASSERT_EQ(errors.count(), 1);
+  QSignalSpy faces(gauge_, &OrbimeterItem::painted);
+  Root()->setSize(QSizeF(190, 190));
+  Frame();
+  EXPECT_EQ(faces.count(), 1);
 }
 
 }  // namespace
