@@ -32,10 +32,11 @@ class OrbimeterItem : public QQuickItem {
   QML_EXTENDED_NAMESPACE(Orbimeter)
   ORBIMETER_DECLARE_PROPERTIES
   ORBIMETER_DECLARE_COUNTS
-  // Zones and needles declared in QML. A needle of needleList is the gauge's
-  // needle at its place in the list plus one (needle 0 is value's); a zone
-  // stands among the gauge's zones by its upperEnd. Taken out of the list, an
-  // object keeps its values and leaves the gauge.
+  // Zones and needles declared in QML (zones and extraNeedles are the text
+  // forms the widget has too). A needle of needleList joins the gauge after
+  // its needles (needle 0 is value's); a zone stands among the gauge's zones
+  // by its upperEnd. Taken out of the list, an object keeps its values and
+  // leaves the gauge.
   Q_PROPERTY(QQmlListProperty<OrbimeterZone> zoneList READ zoneList)
   Q_PROPERTY(QQmlListProperty<OrbimeterNeedle> needleList READ needleList)
   Q_CLASSINFO("zoneList", "Zones declared as OrbimeterZone objects.")
