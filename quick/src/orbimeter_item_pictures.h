@@ -5,8 +5,8 @@
 // own texture (updateNode, while the scene graph synchronises and the GUI
 // thread waits), each needle a child item (OrbimeterNeedleLayer).
 #include <QImage>
-#include <QPointF>
 #include <QPoint>
+#include <QPointF>
 #include <QRectF>
 #include <cstdint>
 #include <vector>
@@ -30,7 +30,6 @@ class OrbimeterItemPictures {
   void prepare(TCustomOrbimeter& gauge);
   QSGNode* updateNode(QSGNode* node, QQuickWindow* window);
 
- public:
   // What a needle's picture is drawn from, but its value.
   struct NeedleLook {
     std::uint32_t Color = 0, KnobColor = 0;
@@ -45,8 +44,8 @@ class OrbimeterItemPictures {
     // A new picture only when its look changes.
     NeedleLook Look;
     QImage Picture;
-    QRectF Box;        // where the picture lies, pointing right
-    QPointF Pivot;     // the centre it turns about
+    QRectF Box;           // where the picture lies, pointing right
+    QPointF Pivot;        // the centre it turns about
     double Rotation = 0;  // degrees clockwise from pointing right
     bool PictureChanged = false;
   };
