@@ -61,7 +61,7 @@ TEST_F(LifetimeTest, AFaceWithoutRoomIsReportedNotDrawn) {
   Show(kGauge);
   QSignalSpy errors(gauge_, &OrbimeterItem::errorOccurred);
   const std::int64_t budget = PixelBudget();
-  SetPixelBudget(PixelsInUse() + 300 * 300);
+  SetPixelBudget(300 * 300);
   Root()->setSize(QSizeF(400, 400));
   Frame();
   SetPixelBudget(budget);
