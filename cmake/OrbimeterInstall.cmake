@@ -8,6 +8,7 @@
 #   lib/cmake/Orbimeter/                  find_package(Orbimeter): Orbimeter::Widget, ...
 #   lib/pkgconfig/orbimeter.pc            pkg-config orbimeter
 #   bin/orbimeter-render
+#   lib/qt6/qml/Orbimeter/                the QML module: qmldir, the plugin, the type information
 #
 # Headers the layers keep to themselves are not installed, so a program
 # cannot come to depend on them by accident.
@@ -29,6 +30,16 @@ install(TARGETS orbimeter_gauge orbimeter_drawing orbimeter_toolkit orbimeter_to
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orbimeter/layers)
 if(TARGET orbimeter-render)
   install(TARGETS orbimeter-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# The QML module where Qt looks for modules under a prefix (add the prefix's
+# lib/qt6/qml to QML_IMPORT_PATH, or install into the system's prefix). The
+# package offers its plugin as Orbimeter::QuickPlugin, to find it by.
+if(TARGET orbimeter_quickplugin)
+  set(orbimeter_qml_dir ${CMAKE_INSTALL_LIBDIR}/qt6/qml/Orbimeter)
+  install(TARGETS orbimeter_quickplugin EXPORT OrbimeterTargets LIBRARY DESTINATION ${orbimeter_qml_dir})
+  install(FILES ${PROJECT_BINARY_DIR}/qml/Orbimeter/qmldir ${PROJECT_BINARY_DIR}/qml/Orbimeter/orbimeter_quick.qmltypes
+    DESTINATION ${orbimeter_qml_dir})
 endif()
 
 install(EXPORT OrbimeterTargets NAMESPACE Orbimeter:: DESTINATION ${orbimeter_cmake_dir})

@@ -134,6 +134,10 @@ class TCustomOrbimeter : public TCustomControl {
   void Loaded() override;
   void CreateParams(TCreateParams& Params) override;
   void Paint() override;
+  // The dial without its needles, as Paint draws it first: what lies under
+  // the control (when the scale image is stale), the frames, the scale image.
+  // For a front end that shows the needles by other means.
+  void PaintFace();
   void WndProc(TMessage& Message) override;
 
  private:

@@ -97,9 +97,7 @@ void TCustomOrbimeter::InvalidateNeedle(TNeedle* Needle) {
   Needle->FShownBounds = now;
 }
 
-void TCustomOrbimeter::Paint() {
-  std::int64_t start = 0;
-  QueryPerformanceCounter(&start);
+void TCustomOrbimeter::PaintFace() {
   // Only a paint that renders the scale image anew needs what lies under the
   // control; the image keeps it otherwise.
   if (UsesParentBackground() && FScale->NeedsRedraw()) PaintParentBackground();
@@ -109,6 +107,14 @@ void TCustomOrbimeter::Paint() {
   const TRect rect = DialRect();
   const TDialLayout layout = DialLayout(rect);
   FScale->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
+}
+
+void TCustomOrbimeter::Paint() {
+  std::int64_t start = 0;
+  QueryPerformanceCounter(&start);
+  PaintFace();
+  const TRect rect = DialRect();
+  const TDialLayout layout = DialLayout(rect);
   for (int i = 0; i < FNeedles->Count(); ++i) {
     TNeedle* needle = FNeedles->Items(i);
     needle->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);

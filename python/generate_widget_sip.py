@@ -1,6 +1,7 @@
 """Writes OrbimeterWidget.sip from its template: an accessor, a setter and a
 NOTIFY signal for every Qt property of OrbimeterWidget, read from the
-widget's own Q_PROPERTY lines and from the shared property list.
+widget's own Q_PROPERTY lines and from the shared property list (whose
+header also spells some out as Q_PROPERTY lines).
 
 usage: generate_widget_sip.py TEMPLATE OrbimeterWidget.h OrbimeterProperties.h OUTPUT
 """
@@ -19,7 +20,7 @@ LIST_ENTRY = re.compile(r"^\s*X\((?P<type>[\w:]+),\s*(?P<name>\w+),\s*(?P<write>
 
 def properties(widget_header, list_header):
     found = {}
-    for m in Q_PROPERTY.finditer(widget_header):
+    for m in Q_PROPERTY.finditer(widget_header + list_header):
         found[m["name"]] = (m["type"], m["read"], m["write"], m["notify"])
     for m in LIST_ENTRY.finditer(list_header):
         found.setdefault(m["name"], (m["type"], m["name"], m["write"], m["name"] + "Changed"))

@@ -8,6 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   qt6-tools-dev libqt6opengl6-dev
+  qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtqml qml6-module-qtqml-workerscript
   libcairo2-dev libcairo2
   fonts-liberation fontconfig
   xvfb xauth x11-utils imagemagick

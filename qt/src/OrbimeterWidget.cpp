@@ -7,13 +7,11 @@
 #include <QShowEvent>
 #include <QSizePolicy>
 #include <QToolTip>
-#include <cmath>
-#include <limits>
 #include <utility>
 
-#include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
 #include "orbimeter_accessible.h"
+#include "orbimeter_surface.h"
 #include "orbimeter_views.h"
 #include "toolkit/controls/foreign_host_qt.h"
 #include "toolkit/core/scope_exit.h"
@@ -24,30 +22,6 @@ namespace {
 constexpr int kPreferredExtent = 200;
 // Below this the frames and the knob leave little of a dial.
 constexpr int kMinimumExtent = 48;
-
-// The drawing service is started for the gauges when the program did not
-// start it, and stopped when the Qt application that they lived in goes.
-void EnsureDrawingService() {
-  StartGdiPlusOnDemand();
-  static QPointer<QCoreApplication> stopsWith;
-  if (stopsWith == QCoreApplication::instance()) return;
-  stopsWith = QCoreApplication::instance();
-  qAddPostRoutine(StopGdiPlusOnDemand);
-}
-
-// The limit that a limit of value takes along when it crosses it: the
-// scale's own gap beside it, as long as a double still tells that from
-// value; else the next double, so that the range the widget reports is
-// never empty either.
-long double WidgetLimitAbove(double value) {
-  const long double above = ScaleGapAbove(value);
-  return static_cast<double>(above) > value ? above : std::nextafter(value, std::numeric_limits<double>::infinity());
-}
-
-long double WidgetLimitBelow(double value) {
-  const long double below = ScaleGapBelow(value);
-  return static_cast<double>(below) < value ? below : std::nextafter(value, -std::numeric_limits<double>::infinity());
-}
 
 }  // namespace
 
@@ -93,7 +67,7 @@ class OrbimeterWidget::Gauge final : public TOrbimeter {
   // Also a gauge switched to anti-aliased drawing through gauge() finds the
   // service started.
   void Paint() override {
-    if (UseGDIPlus()) EnsureDrawingService();
+    if (UseGDIPlus()) OrbimeterEnsureDrawingService();
     TOrbimeter::Paint();
     if (widget_) emit widget_->painted(static_cast<double>(PaintTime()));
   }
@@ -150,53 +124,6 @@ OrbimeterWidget::~OrbimeterWidget() {
 }
 
 TOrbimeter* OrbimeterWidget::gauge() const { return gauge_.get(); }
-
-double OrbimeterWidget::value() const { return static_cast<double>(gauge_->Position()); }
-double OrbimeterWidget::minimum() const { return static_cast<double>(gauge_->Scale()->Min()); }
-double OrbimeterWidget::maximum() const { return static_cast<double>(gauge_->Scale()->Max()); }
-QString OrbimeterWidget::caption() const { return QString::fromStdString(gauge_->Caption()); }
-bool OrbimeterWidget::antialiased() const { return gauge_->UseGDIPlus(); }
-
-// The gauge reports every change and the announcer emits the signals. A NaN
-// is ignored, as by Qt's own ranges (the gauge would take it as the minimum).
-void OrbimeterWidget::setValue(double value) {
-  if (std::isnan(value)) return;
-  gauge_->SetPosition(value);
-}
-
-// A limit that crosses the other takes it along before it is stored, where
-// the scale itself would stop it short: a form sets the minimum first, and
-// a range above the default maximum must still arrive whole.
-void OrbimeterWidget::setMinimum(double minimum) {
-  const QPointer<OrbimeterWidget> alive(this);
-  TScale* scale = gauge_->Scale();
-  if (std::isfinite(minimum)) {
-    const long double above = WidgetLimitAbove(minimum);
-    if (scale->Max() < above) scale->SetMax(above);
-  }
-  // A slot on the maximum's signal may have deleted the widget.
-  if (alive) scale->SetMin(minimum);
-}
-
-void OrbimeterWidget::setMaximum(double maximum) {
-  const QPointer<OrbimeterWidget> alive(this);
-  TScale* scale = gauge_->Scale();
-  if (std::isfinite(maximum)) {
-    const long double below = WidgetLimitBelow(maximum);
-    if (scale->Min() > below) scale->SetMin(below);
-  }
-  if (alive) scale->SetMax(maximum);
-}
-
-void OrbimeterWidget::setCaption(const QString& caption) {
-  if (caption == this->caption()) return;
-  gauge_->SetCaption(caption.toStdString());
-}
-
-void OrbimeterWidget::setAntialiased(bool antialiased) {
-  if (antialiased) EnsureDrawingService();
-  gauge_->SetUseGDIPlus(antialiased);
-}
 
 QSize OrbimeterWidget::sizeHint() const { return {kPreferredExtent, kPreferredExtent}; }
 QSize OrbimeterWidget::minimumSizeHint() const { return {kMinimumExtent, kMinimumExtent}; }

@@ -1,12 +1,24 @@
 #include "orbimeter_surface.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
 #include "toolkit/core/font.h"
+
+void OrbimeterEnsureDrawingService() {
+  StartGdiPlusOnDemand();
+  static QPointer<QCoreApplication> stopsWith;
+  if (stopsWith == QCoreApplication::instance()) return;
+  stopsWith = QCoreApplication::instance();
+  qAddPostRoutine(StopGdiPlusOnDemand);
+}
 
 // ---- colours and fonts ----
 
@@ -74,6 +86,20 @@ void OrbimeterSetScaleOption(TCustomOrbimeter& g, TScaleOption o, bool on) {
 
 TNeedle* OrbimeterFirstNeedle(const TCustomOrbimeter& g) { return OrbimeterSurface::Needle(g, 0); }
 
+// The limit that a limit of value takes along when it crosses it: the
+// scale's own gap beside it, as long as a double still tells that from
+// value; else the next double, so that the range a front end reports is
+// never empty either.
+long double OrbimeterLimitAbove(double value) {
+  const long double above = ScaleGapAbove(value);
+  return static_cast<double>(above) > value ? above : std::nextafter(value, std::numeric_limits<double>::infinity());
+}
+
+long double OrbimeterLimitBelow(double value) {
+  const long double below = ScaleGapBelow(value);
+  return static_cast<double>(below) < value ? below : std::nextafter(value, -std::numeric_limits<double>::infinity());
+}
+
 QString OrbimeterShortestNumber(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
 }  // namespace
@@ -85,17 +111,51 @@ const QHash<QByteArray, unsigned>& OrbimeterSurface::Parts() {
   // The list's, and those a front end declares itself.
   static const QHash<QByteArray, unsigned> parts{
       ORBIMETER_PROPERTY_LIST(ORBIMETER_PART_ENTRY)  //
-      {"value", ORBIMETER_PART_NEEDLES},
-      {"minimum", ORBIMETER_PART_LOOK},
-      {"maximum", ORBIMETER_PART_LOOK},
-      {"caption", ORBIMETER_PART_LOOK},
-      {"antialiased", ORBIMETER_PART_LOOK},
       {"needleCount", ORBIMETER_PART_NEEDLES},
       {"zoneCount", ORBIMETER_PART_ZONES},
   };
   return parts;
 }
 #undef ORBIMETER_PART_ENTRY
+
+// A limit that crosses the other takes it along before it is stored, where
+// the scale itself would stop it short: a form sets the minimum first, and a
+// range above the default maximum must still arrive whole. A slot on the
+// first change may delete the front end; its gauge lives on until the event
+// is over and reports to no one, so the second setter is harmless.
+double OrbimeterSurface::minimum(const TCustomOrbimeter& g) { return static_cast<double>(g.Scale()->Min()); }
+void OrbimeterSurface::setMinimum(TCustomOrbimeter& g, const double& v) {
+  TScale* scale = g.Scale();
+  if (std::isfinite(v)) {
+    const long double above = OrbimeterLimitAbove(v);
+    if (scale->Max() < above) scale->SetMax(above);
+  }
+  scale->SetMin(v);
+}
+double OrbimeterSurface::maximum(const TCustomOrbimeter& g) { return static_cast<double>(g.Scale()->Max()); }
+void OrbimeterSurface::setMaximum(TCustomOrbimeter& g, const double& v) {
+  TScale* scale = g.Scale();
+  if (std::isfinite(v)) {
+    const long double below = OrbimeterLimitBelow(v);
+    if (scale->Min() > below) scale->SetMin(below);
+  }
+  scale->SetMax(v);
+}
+// A NaN is ignored, as by Qt's own ranges (the gauge would take it as the
+// minimum).
+double OrbimeterSurface::value(const TCustomOrbimeter& g) { return static_cast<double>(g.Position()); }
+void OrbimeterSurface::setValue(TCustomOrbimeter& g, const double& v) {
+  if (!std::isnan(v)) g.SetPosition(v);
+}
+QString OrbimeterSurface::caption(const TCustomOrbimeter& g) { return QString::fromStdString(g.Caption()); }
+void OrbimeterSurface::setCaption(TCustomOrbimeter& g, const QString& v) {
+  if (v != caption(g)) g.SetCaption(v.toStdString());
+}
+bool OrbimeterSurface::antialiased(const TCustomOrbimeter& g) { return g.UseGDIPlus(); }
+void OrbimeterSurface::setAntialiased(TCustomOrbimeter& g, const bool& v) {
+  if (v) OrbimeterEnsureDrawingService();
+  g.SetUseGDIPlus(v);
+}
 
 QColor OrbimeterSurface::faceColor(const TCustomOrbimeter& g) { return OrbimeterQColor(g.Color()); }
 void OrbimeterSurface::setFaceColor(TCustomOrbimeter& g, const QColor& v) {

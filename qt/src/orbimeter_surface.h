@@ -70,6 +70,10 @@ struct OrbimeterSurface {
   static bool ReadNeedle(const QString& text, TNeedle& needle);
 };
 
+// The drawing service, started for the gauges when the program did not
+// start it, and stopped when the Qt application that they lived in goes.
+void OrbimeterEnsureDrawingService();
+
 // Colours: a toolkit colour (red in the lowest byte, or a system colour,
 // resolved) as a QColor, and a QColor as the toolkit's RGB. clNone reads as
 // an invalid QColor; an invalid QColor is not written. Alpha is not kept:

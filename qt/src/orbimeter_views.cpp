@@ -25,6 +25,17 @@ OrbimeterZone* OrbimeterViews::zone(int index) {
   return view;
 }
 
+void OrbimeterViews::adopt(OrbimeterNeedle* view) {
+  view->attach(gauge_);
+  if (TNeedle* n = OrbimeterSurface::Needle(*gauge_, view->index())) needles_[n->ID()] = view;
+}
+
+void OrbimeterViews::adopt(OrbimeterZone* view) {
+  view->attach(gauge_);
+  const TZones* zones = gauge_->Scale()->Zones();
+  if (view->index() >= 0) zones_[zones->Items(view->index())->ID()] = view;
+}
+
 void OrbimeterViews::announce(unsigned parts) {
   const QPointer<QObject> alive(frontEnd_);
   announcer_.announce(parts);

@@ -24,6 +24,11 @@ class OrbimeterViews {
   OrbimeterNeedle* needle(int index);
   OrbimeterZone* zone(int index);
 
+  // A detached needle or zone joins the gauge (attach) and is announced with
+  // the others from then on.
+  void adopt(OrbimeterNeedle* view);
+  void adopt(OrbimeterZone* view);
+
   // The gauge reported a change of these parts (ORBIMETER_PART_*): the
   // front end's signals, then those of the needle and zone objects. Stops
   // when a slot deletes the front end.

@@ -26,6 +26,15 @@ foreach(header ${headers})
   endif()
 endforeach()
 
+# The QML module loads from the installed tree, in a program that links none
+# of Orbimeter.
+if(QUICK_MODULE_TEST)
+  if(NOT EXISTS ${prefix}/${LIBDIR}/qt6/qml/Orbimeter/qmldir)
+    message(FATAL_ERROR "the QML module was not installed under ${LIBDIR}/qt6/qml/Orbimeter")
+  endif()
+  run(${CMAKE_COMMAND} -E env ORBIMETER_QML_IMPORT_DIR=${prefix}/${LIBDIR}/qt6/qml ${QUICK_MODULE_TEST})
+endif()
+
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/find_package -G ${GENERATOR}
     -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_PREFIX_PATH=${prefix}
     -DCMAKE_CXX_FLAGS=${FLAGS} -DCMAKE_EXE_LINKER_FLAGS=${FLAGS})

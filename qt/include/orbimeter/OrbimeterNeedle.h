@@ -11,12 +11,13 @@
 #include "orbimeter/OrbimeterTypes.h"
 
 class TCustomOrbimeter;
+class TOrbimeter;
 class TNeedle;
 class OrbimeterAnnouncer;
 
 class OrbimeterNeedle : public QObject {
   Q_OBJECT
-  // The needle's place in the gauge; -1 once it is gone.
+  // The needle's place in the gauge; -1 once it is gone, or before it is attached.
   Q_PROPERTY(int index READ index NOTIFY indexChanged)
   // Where it points. Unlike the front end's value (needle 0, clamped into
   // the scale's range), a needle keeps any finite value; NaN is ignored.
@@ -46,6 +47,10 @@ class OrbimeterNeedle : public QObject {
  public:
   // A view of the needle whose collection ID is id. Front ends make these.
   OrbimeterNeedle(TCustomOrbimeter* gauge, int id, QObject* parent);
+  // A needle of its own, as a new one is, that no gauge holds yet (QML
+  // declares them so): it keeps its values, index -1, until a front end
+  // attaches it.
+  explicit OrbimeterNeedle(QObject* parent = nullptr);
   ~OrbimeterNeedle() override;
 
   bool isValid() const;
@@ -59,6 +64,13 @@ class OrbimeterNeedle : public QObject {
   QColor knobColor() const;
   int knobRadius() const;
   bool knobVisible() const;
+
+  // Front ends: a needle of its own joins the gauge as a new needle with its
+  // values, and the view shows that one from then on; detach takes the values
+  // back into a needle of its own and removes the gauge's.
+  void attach(TCustomOrbimeter* gauge);
+  void detach();
+  bool isAttached() const;
 
   // Announces what changed since the last call; front ends call it when the
   // gauge reports a change of its needles.
@@ -92,5 +104,6 @@ class OrbimeterNeedle : public QObject {
 
   TCustomOrbimeter* gauge_;
   int id_;
+  std::unique_ptr<TOrbimeter> own_;  // the gauge of a detached view
   std::unique_ptr<OrbimeterAnnouncer> announcer_;
 };

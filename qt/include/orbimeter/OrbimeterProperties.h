@@ -15,7 +15,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "orbimeter/OrbimeterNeedle.h"
 #include "orbimeter/OrbimeterTypes.h"
+#include "orbimeter/OrbimeterZone.h"
 
 // The parts, as the gauge names its changes (look, needles, zones).
 #define ORBIMETER_PART_LOOK 1u
@@ -23,7 +25,17 @@
 #define ORBIMETER_PART_ZONES 4u
 
 // clang-format off
+// The limits come first, so that Designer's order sets them before the value
+// that they clamp. As with Qt's own ranges, a limit that crosses the other
+// takes it along (a small gap beyond it, at least the next double), so that
+// any limits arrive whichever is set first; non-finite limits and a NaN value
+// are ignored. Without libcairo.so.2 antialiased draws as when it is false.
 #define ORBIMETER_PROPERTY_LIST(X) \
+  X(double, minimum, setMinimum, ORBIMETER_PART_LOOK, "The scale's lowest value; a minimum at or above the maximum takes the maximum along.") \
+  X(double, maximum, setMaximum, ORBIMETER_PART_LOOK, "The scale's highest value; a maximum at or below the minimum takes the minimum along.") \
+  X(double, value, setValue, ORBIMETER_PART_NEEDLES, "Where needle 0 points, clamped into [minimum, maximum] when written.") \
+  X(QString, caption, setCaption, ORBIMETER_PART_LOOK, "The text on the dial.") \
+  X(bool, antialiased, setAntialiased, ORBIMETER_PART_LOOK, "Anti-aliased drawing (through cairo, when the system has it).") \
   X(QColor, faceColor, setFaceColor, ORBIMETER_PART_LOOK, "The dial's face, inside the frames.") \
   X(QFont, captionFont, setCaptionFont, ORBIMETER_PART_LOOK, "The caption's font.") \
   X(QColor, captionColor, setCaptionColor, ORBIMETER_PART_LOOK, "The caption's colour.") \
@@ -87,16 +99,57 @@
 #define ORBIMETER_Q_PROPERTY(Type, name, setter, part, doc) \
   Q_PROPERTY(Type name READ name WRITE setter NOTIFY name##Changed)
 #define ORBIMETER_Q_CLASSINFO(Type, name, setter, part, doc) Q_CLASSINFO(#name, doc)
-#define ORBIMETER_ACCESSORS(Type, name, setter, part, doc) \
-  Type name() const;                                       \
-  void setter(const Type& name);
+#define ORBIMETER_GETTER(Type, name, setter, part, doc) Type name() const;
+#define ORBIMETER_SETTER(Type, name, setter, part, doc) void setter(const Type& name);
 #define ORBIMETER_SIGNAL(Type, name, setter, part, doc) void name##Changed(const Type& name);
 
-// Inside a front end's class, where Q_PROPERTYs go; the accessors are public
-// and the signals are signals. The front end defines the accessors by
-// forwarding to OrbimeterSurface (ORBIMETER_FORWARD_PROPERTIES in its .cpp).
+// Inside a front end's class, where Q_PROPERTYs go; the getters are public,
+// the setters public slots and the signals signals. The front end defines the
+// accessors by forwarding to OrbimeterSurface (one macro over the list in its
+// .cpp).
 #define ORBIMETER_DECLARE_PROPERTIES   \
   ORBIMETER_PROPERTY_LIST(ORBIMETER_Q_PROPERTY) \
   ORBIMETER_PROPERTY_LIST(ORBIMETER_Q_CLASSINFO)
-#define ORBIMETER_DECLARE_ACCESSORS ORBIMETER_PROPERTY_LIST(ORBIMETER_ACCESSORS)
+#define ORBIMETER_DECLARE_GETTERS ORBIMETER_PROPERTY_LIST(ORBIMETER_GETTER)
+#define ORBIMETER_DECLARE_SETTERS ORBIMETER_PROPERTY_LIST(ORBIMETER_SETTER)
 #define ORBIMETER_DECLARE_SIGNALS ORBIMETER_PROPERTY_LIST(ORBIMETER_SIGNAL)
+
+// The rest of a front end's surface, beside the list: the counts, the needle
+// and zone objects, and the gauge's events as signals.
+#define ORBIMETER_DECLARE_COUNTS                                                \
+  Q_PROPERTY(int needleCount READ needleCount NOTIFY needleCountChanged)        \
+  Q_PROPERTY(int zoneCount READ zoneCount NOTIFY zoneCountChanged)              \
+  Q_CLASSINFO("needleCount", "How many needles the gauge has.")                 \
+  Q_CLASSINFO("zoneCount", "How many zones the scale has.")
+
+// Public. Needle index (0 is the one value moves) and zone index (in the
+// sorted zones) as Qt objects, kept by the front end; null for an index out
+// of range. addNeedle adds a needle after the last, as a new needle is (at 0,
+// black, an arrow). addZone adds a band from `from` to `to` (scale units, or
+// percent with zonesAsPercentage) in color: a zone ends its band and the band
+// starts where the zone below ends, so an invisible zone up to `from` comes
+// first when the band below ends short of it; it returns the new zone.
+#define ORBIMETER_DECLARE_ITEM_ACCESS                                                 \
+  int needleCount() const;                                                            \
+  int zoneCount() const;                                                              \
+  Q_INVOKABLE OrbimeterNeedle* needle(int index);                                     \
+  Q_INVOKABLE OrbimeterZone* zone(int index);                                         \
+  Q_INVOKABLE OrbimeterNeedle* addNeedle();                                           \
+  Q_INVOKABLE void removeNeedle(int index);                                           \
+  Q_INVOKABLE OrbimeterZone* addZone(double from, double to, const QColor& color);    \
+  Q_INVOKABLE void removeZone(int index);                                             \
+  Q_INVOKABLE void clearZones();
+
+// Signals. errorOccurred: a handler of the gauge (a zone event, a paint
+// event) threw; the message also goes to qWarning and the program goes on.
+// needleZoneExited / needleZoneEntered: a needle (its index in the gauge's
+// needles) left, or entered, a zone (its index in the sorted zones); the exit
+// comes first. painted: after every paint of the gauge, with the seconds it
+// took.
+#define ORBIMETER_DECLARE_EVENT_SIGNALS           \
+  void needleCountChanged(int count);             \
+  void zoneCountChanged(int count);               \
+  void errorOccurred(const QString& message);     \
+  void needleZoneEntered(int needle, int zone);   \
+  void needleZoneExited(int needle, int zone);    \
+  void painted(double seconds);

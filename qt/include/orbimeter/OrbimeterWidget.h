@@ -6,7 +6,9 @@
 // and needles is a Qt property here (OrbimeterProperties.h; the reference is
 // docs/qt-properties.md). The gauge holds the values: a change is announced
 // by its NOTIFY signal however it was made, through these properties,
-// through gauge() or by a form file being read.
+// through gauge() or by a form file being read. The properties, the needle
+// and zone access and the signals are declared in OrbimeterProperties.h, once
+// for every Qt front end of the gauge.
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -26,29 +28,8 @@ class OrbimeterViews;
 
 class OrbimeterWidget : public QWidget {
   Q_OBJECT
-  // Designer writes a form's properties in this order and uic and QUiLoader
-  // set them in it: the limits come before the value that they clamp.
-  Q_PROPERTY(double minimum READ minimum WRITE setMinimum NOTIFY minimumChanged)
-  Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY maximumChanged)
-  // Needle 0's position, clamped into [minimum, maximum] when written; a NaN
-  // is ignored.
-  Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
-  Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
-  // Anti-aliased drawing. The drawing service starts by itself when needed
-  // (unless the program started it) and stops when the QApplication goes;
-  // without libcairo.so.2 the gauge draws as when this is false.
-  Q_PROPERTY(bool antialiased READ antialiased WRITE setAntialiased NOTIFY antialiasedChanged)
   ORBIMETER_DECLARE_PROPERTIES
-  Q_PROPERTY(int needleCount READ needleCount NOTIFY needleCountChanged)
-  Q_PROPERTY(int zoneCount READ zoneCount NOTIFY zoneCountChanged)
-  // The reference's lines for the properties above the shared list.
-  Q_CLASSINFO("minimum", "The scale's lowest value; a minimum at or above the maximum takes the maximum along.")
-  Q_CLASSINFO("maximum", "The scale's highest value; a maximum at or below the minimum takes the minimum along.")
-  Q_CLASSINFO("value", "Where needle 0 points, clamped into [minimum, maximum] when written.")
-  Q_CLASSINFO("caption", "The text on the dial.")
-  Q_CLASSINFO("antialiased", "Anti-aliased drawing (through cairo, when the system has it).")
-  Q_CLASSINFO("needleCount", "How many needles the gauge has.")
-  Q_CLASSINFO("zoneCount", "How many zones the scale has.")
+  ORBIMETER_DECLARE_COUNTS
 
  public:
   explicit OrbimeterWidget(QWidget* parent = nullptr);
@@ -57,29 +38,8 @@ class OrbimeterWidget : public QWidget {
   // The gauge, valid for the widget's life.
   TOrbimeter* gauge() const;
 
-  double value() const;
-  double minimum() const;
-  double maximum() const;
-  QString caption() const;
-  bool antialiased() const;
-  ORBIMETER_DECLARE_ACCESSORS
-  int needleCount() const;
-  int zoneCount() const;
-
-  // Needle index (0 is the one value moves) and zone index (in the sorted
-  // zones) as Qt objects, kept by the widget; null for an index out of range.
-  Q_INVOKABLE OrbimeterNeedle* needle(int index);
-  Q_INVOKABLE OrbimeterZone* zone(int index);
-  // A needle after the last, as a new needle is (at 0, black, an arrow).
-  Q_INVOKABLE OrbimeterNeedle* addNeedle();
-  Q_INVOKABLE void removeNeedle(int index);
-  // A band from `from` to `to` (scale units, or percent with
-  // zonesAsPercentage) in color. A zone ends its band; the band starts where
-  // the zone below ends, so an invisible zone up to `from` comes first when
-  // the band below ends short of it. Returns the new zone.
-  Q_INVOKABLE OrbimeterZone* addZone(double from, double to, const QColor& color);
-  Q_INVOKABLE void removeZone(int index);
-  Q_INVOKABLE void clearZones();
+  ORBIMETER_DECLARE_GETTERS
+  ORBIMETER_DECLARE_ITEM_ACCESS
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -88,34 +48,11 @@ class OrbimeterWidget : public QWidget {
   int heightForWidth(int width) const override;
 
  public slots:
-  void setValue(double value);
-  // As with Qt's own ranges, a minimum at or above the maximum takes the
-  // maximum along (a small gap above it, at least the next double), and the
-  // other way round, so that any limits arrive whichever is set first and
-  // the range is never empty. Non-finite values are ignored.
-  void setMinimum(double minimum);
-  void setMaximum(double maximum);
-  void setCaption(const QString& caption);
-  void setAntialiased(bool antialiased);
+  ORBIMETER_DECLARE_SETTERS
 
  signals:
-  void valueChanged(double value);
-  void minimumChanged(double minimum);
-  void maximumChanged(double maximum);
-  void captionChanged(const QString& caption);
-  void antialiasedChanged(bool antialiased);
   ORBIMETER_DECLARE_SIGNALS
-  void needleCountChanged(int count);
-  void zoneCountChanged(int count);
-  // A handler of the gauge (a zone event, a paint event) threw: the message.
-  // It is also given to qWarning; the program goes on.
-  void errorOccurred(const QString& message);
-  // A needle (its index in the gauge's Needles) left, or entered, a zone (its
-  // index in the scale's Zones); the exit comes first.
-  void needleZoneEntered(int needle, int zone);
-  void needleZoneExited(int needle, int zone);
-  // After every paint of the gauge, with the seconds it took.
-  void painted(double seconds);
+  ORBIMETER_DECLARE_EVENT_SIGNALS
 
  protected:
   bool event(QEvent* e) override;

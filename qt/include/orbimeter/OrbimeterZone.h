@@ -10,12 +10,13 @@
 #include <memory>
 
 class TCustomOrbimeter;
+class TOrbimeter;
 class TZone;
 class OrbimeterAnnouncer;
 
 class OrbimeterZone : public QObject {
   Q_OBJECT
-  // The zone's place in the sorted zones; -1 once it is gone.
+  // The zone's place in the sorted zones; -1 once it is gone, or before it is attached.
   Q_PROPERTY(int index READ index NOTIFY indexChanged)
   // In scale units, or in percent of the range with zonesAsPercentage. Any
   // value is kept; the drawing brings it into the scale's range.
@@ -31,6 +32,10 @@ class OrbimeterZone : public QObject {
  public:
   // A view of the zone whose collection ID is id. Front ends make these.
   OrbimeterZone(TCustomOrbimeter* gauge, int id, QObject* parent);
+  // A zone of its own, as a new one is, that no gauge holds yet (QML
+  // declares them so): it keeps its values, index -1, until a front end
+  // attaches it.
+  explicit OrbimeterZone(QObject* parent = nullptr);
   ~OrbimeterZone() override;
 
   bool isValid() const;
@@ -38,6 +43,13 @@ class OrbimeterZone : public QObject {
   double upperEnd() const;
   QColor color() const;
   bool isVisible() const;
+
+  // Front ends: a zone of its own joins the gauge as a new zone with its
+  // values, and the view shows that one from then on; detach takes the values
+  // back into a zone of its own and removes the gauge's.
+  void attach(TCustomOrbimeter* gauge);
+  void detach();
+  bool isAttached() const;
 
   // Announces what changed since the last call; front ends call it when the
   // gauge reports a change of its zones.
@@ -59,5 +71,6 @@ class OrbimeterZone : public QObject {
 
   TCustomOrbimeter* gauge_;
   int id_;
+  std::unique_ptr<TOrbimeter> own_;  // the gauge of a detached view
   std::unique_ptr<OrbimeterAnnouncer> announcer_;
 };

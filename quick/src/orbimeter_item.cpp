@@ -1,0 +1,272 @@
+#include "orbimeter_item.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QQuickWindow>
+#include <optional>
+#include <utility>
+
+#include "gauge/orbimeter.h"
+#include "orbimeter_front_end.h"
+#include "orbimeter_item_pictures.h"
+#include "orbimeter_needle_layer.h"
+#include "toolkit/core/exceptions.h"
+#include "toolkit/core/scope_exit.h"
+
+namespace {
+
+// The size a gauge starts in, as the widget's.
+constexpr int kImplicitExtent = 200;
+
+// Holds a gauge whose item was deleted from inside one of the gauge's own
+// events, until the event loop comes round (deleteLater).
+class OrbimeterItemGaugeDisposal final : public QObject {
+ public:
+  explicit OrbimeterItemGaugeDisposal(std::unique_ptr<TOrbimeter> gauge) : gauge_(std::move(gauge)) {}
+
+ private:
+  std::unique_ptr<TOrbimeter> gauge_;
+};
+
+}  // namespace
+
+// The gauge that reports to its item. It has no window: it paints only its
+// face, into the item's picture of it; the needles are the scene graph's.
+class OrbimeterItem::Gauge final : public TOrbimeter {
+ public:
+  explicit Gauge(OrbimeterItem* item) : TOrbimeter(nullptr), item_(item) {}
+
+  // Inside one of its own events or signals, whose handler may delete the
+  // item: the gauge's code below the handler is still running then.
+  bool InEvent() const { return depth_ > 0; }
+  // The item is going: nothing is reported any more.
+  void Release() { item_ = nullptr; }
+  // QML sets declared properties in no order of ours: as while a form is
+  // read, the value waits for the range, and everything is announced once at
+  // the end.
+  void BeginDeclaration() { Loading(); }
+  void EndDeclaration() { Loaded(); }
+  // The seconds of the paint since the last call, if there was one.
+  std::optional<double> TakePaintTime() { return std::exchange(painted_, std::nullopt); }
+
+  void DoNeedleZoneEnter(std::int32_t N, std::int32_t Z) override {
+    if (!item_) return;
+    ++depth_;
+    const TScopeExit done([this] { --depth_; });
+    TOrbimeter::DoNeedleZoneEnter(N, Z);
+    if (item_) emit item_->needleZoneEntered(N, Z);
+  }
+  void DoNeedleZoneExit(std::int32_t N, std::int32_t Z) override {
+    if (!item_) return;
+    ++depth_;
+    const TScopeExit done([this] { --depth_; });
+    TOrbimeter::DoNeedleZoneExit(N, Z);
+    if (item_) emit item_->needleZoneExited(N, Z);
+  }
+  void InvalidateScale() override {
+    TOrbimeter::InvalidateScale();
+    if (item_) item_->faceChanged();
+  }
+
+ protected:
+  void ModelChanged(unsigned Parts) override {
+    if (!item_) return;
+    ++depth_;
+    const TScopeExit done([this] { --depth_; });
+    if (Parts & (mpLook | mpZones)) item_->faceChanged();
+    if (Parts & mpNeedles) item_->needlesChanged();
+    item_->announceChanges(Parts);
+  }
+  // The face alone: the needles are drawn apart. The item says so once its
+  // pictures are whole (TakePaintTime).
+  void Paint() override {
+    if (UseGDIPlus()) OrbimeterEnsureDrawingService();
+    ++depth_;
+    const TScopeExit done([this] { --depth_; });
+    QElapsedTimer timer;
+    timer.start();
+    PaintFace();
+    painted_ = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    OnPaint(this);
+  }
+
+ private:
+  OrbimeterItem* item_;
+  int depth_ = 0;
+  std::optional<double> painted_;
+};
+
+OrbimeterItem::OrbimeterItem(QQuickItem* parent)
+    : QQuickItem(parent),
+      gauge_(std::make_unique<Gauge>(this)),
+      pictures_(std::make_unique<OrbimeterItemPictures>()) {
+  setFlag(ItemHasContents);
+  setImplicitSize(kImplicitExtent, kImplicitExtent);
+  followSize();
+  views_ = std::make_unique<OrbimeterViews>(this, QQuickItem::staticMetaObject, gauge_.get());
+  OrbimeterRegisterErrorTarget(gauge_.get(), this);
+  OrbimeterReportErrorsTheQtWay();
+}
+
+// The objects of the lists keep their values and outlive the gauge; a gauge
+// still inside one of its events goes when the event loop comes round.
+OrbimeterItem::~OrbimeterItem() {
+  gauge_->Release();
+  OrbimeterUnregisterErrorTarget(gauge_.get());
+  for (const QPointer<OrbimeterNeedle>& n : needleList_)
+    if (n) n->detach();
+  for (const QPointer<OrbimeterZone>& z : zoneList_)
+    if (z) z->detach();
+  if (gauge_->InEvent()) (new OrbimeterItemGaugeDisposal(std::move(gauge_)))->deleteLater();
+  else gauge_.reset();
+}
+
+TOrbimeter* OrbimeterItem::gauge() const { return gauge_.get(); }
+
+#define ORBIMETER_FRONT_END OrbimeterItem
+ORBIMETER_DEFINE_FRONT_END
+#undef ORBIMETER_FRONT_END
+
+void OrbimeterItem::announceChanges(unsigned parts) {
+  if (views_) views_->announce(parts);
+}
+
+void OrbimeterItem::faceChanged() {
+  pictures_->faceChanged();
+  polish();
+}
+
+void OrbimeterItem::needlesChanged() {
+  pictures_->needlesChanged();
+  polish();
+}
+
+void OrbimeterItem::followSize() {
+  gauge_->SetBounds(0, 0, qRound(width()), qRound(height()));
+  faceChanged();
+}
+
+void OrbimeterItem::classBegin() {
+  QQuickItem::classBegin();
+  gauge_->BeginDeclaration();
+}
+
+void OrbimeterItem::componentComplete() {
+  const QPointer<OrbimeterItem> alive(this);
+  QQuickItem::componentComplete();
+  gauge_->EndDeclaration();
+  if (alive) polish();
+}
+
+void OrbimeterItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.size() != oldGeometry.size()) followSize();
+}
+
+// In another window the pictures are made at its pixel ratio.
+void OrbimeterItem::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) faceChanged();
+}
+
+// On the GUI thread, before the scene graph takes the pictures: whatever the
+// gauge draws is drawn here, and its signals come from here.
+void OrbimeterItem::updatePolish() {
+  const QPointer<OrbimeterItem> alive(this);
+  QString refused;
+  try {
+    pictures_->prepare(*gauge_);
+  } catch (const EOutOfResources& e) {
+    // No room for a picture: it is left out, and said the way the gauge's
+    // handlers' errors are.
+    refused = QString::fromUtf8(e.what());
+  }
+  if (!alive) return;
+  showNeedles();
+  update();
+  if (!refused.isEmpty()) {
+    qWarning("Orbimeter: %s", qUtf8Printable(refused));
+    emit errorOccurred(refused);
+    if (!alive) return;
+  }
+  if (const std::optional<double> seconds = gauge_->TakePaintTime()) emit painted(*seconds);
+}
+
+// A layer a needle, made and dropped as needles come and go; the layers
+// stack in the needles' order, above the face.
+void OrbimeterItem::showNeedles() {
+  auto& needles = pictures_->needles();
+  while (needleLayers_.size() > needles.size()) {
+    delete needleLayers_.back();
+    needleLayers_.pop_back();
+  }
+  while (needleLayers_.size() < needles.size()) {
+    needleLayers_.push_back(new OrbimeterNeedleLayer(this));
+    needles[needleLayers_.size() - 1].PictureChanged = true;
+  }
+  for (std::size_t i = 0; i < needles.size(); ++i) {
+    auto& n = needles[i];
+    needleLayers_[i]->show(n.Picture, n.Box, n.Pivot, n.Rotation, pictures_->smooth(), n.PictureChanged);
+    n.PictureChanged = false;
+  }
+}
+
+QSGNode* OrbimeterItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
+  return pictures_->updateNode(node, window());
+}
+
+// ---- the lists ----
+
+QQmlListProperty<OrbimeterZone> OrbimeterItem::zoneList() {
+  return {this, nullptr, &appendZone, &zoneListCount, &zoneListAt, &clearZoneList};
+}
+
+QQmlListProperty<OrbimeterNeedle> OrbimeterItem::needleList() {
+  return {this, nullptr, &appendNeedle, &needleListCount, &needleListAt, &clearNeedleList};
+}
+
+void OrbimeterItem::appendZone(QQmlListProperty<OrbimeterZone>* list, OrbimeterZone* zone) {
+  auto* item = static_cast<OrbimeterItem*>(list->object);
+  if (!zone) return;
+  if (zone->isAttached()) zone->detach();
+  item->zoneList_.emplace_back(zone);
+  item->views_->adopt(zone);
+}
+
+qsizetype OrbimeterItem::zoneListCount(QQmlListProperty<OrbimeterZone>* list) {
+  return static_cast<qsizetype>(static_cast<OrbimeterItem*>(list->object)->zoneList_.size());
+}
+
+OrbimeterZone* OrbimeterItem::zoneListAt(QQmlListProperty<OrbimeterZone>* list, qsizetype index) {
+  return static_cast<OrbimeterItem*>(list->object)->zoneList_.at(static_cast<std::size_t>(index));
+}
+
+void OrbimeterItem::clearZoneList(QQmlListProperty<OrbimeterZone>* list) {
+  auto* item = static_cast<OrbimeterItem*>(list->object);
+  const auto zones = std::exchange(item->zoneList_, {});
+  for (const QPointer<OrbimeterZone>& z : zones)
+    if (z) z->detach();
+}
+
+void OrbimeterItem::appendNeedle(QQmlListProperty<OrbimeterNeedle>* list, OrbimeterNeedle* needle) {
+  auto* item = static_cast<OrbimeterItem*>(list->object);
+  if (!needle) return;
+  if (needle->isAttached()) needle->detach();
+  item->needleList_.emplace_back(needle);
+  item->views_->adopt(needle);
+}
+
+qsizetype OrbimeterItem::needleListCount(QQmlListProperty<OrbimeterNeedle>* list) {
+  return static_cast<qsizetype>(static_cast<OrbimeterItem*>(list->object)->needleList_.size());
+}
+
+OrbimeterNeedle* OrbimeterItem::needleListAt(QQmlListProperty<OrbimeterNeedle>* list, qsizetype index) {
+  return static_cast<OrbimeterItem*>(list->object)->needleList_.at(static_cast<std::size_t>(index));
+}
+
+void OrbimeterItem::clearNeedleList(QQmlListProperty<OrbimeterNeedle>* list) {
+  auto* item = static_cast<OrbimeterItem*>(list->object);
+  const auto needles = std::exchange(item->needleList_, {});
+  for (const QPointer<OrbimeterNeedle>& n : needles)
+    if (n) n->detach();
+}

@@ -1,0 +1,101 @@
+// The item shows what the widget shows: the same gauge, drawn by the same
+// code, within the anti-aliasing of a needle turned by the scene graph; and
+// a needle's move renders no face.
+#include <QSignalSpy>
+#include <cstdlib>
+
+#include "orbimeter/OrbimeterWidget.h"
+#include "quick_fixture.h"
+
+namespace {
+
+// Every pixel of a has one within reach pixels in b that differs by at most
+// tolerance in each channel; the count of those that have none.
+int Unmatched(const QImage& a, const QImage& b, int tolerance, int reach) {
+  int unmatched = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      bool found = false;
+      for (int dy = -reach; dy <= reach && !found; ++dy)
+        for (int dx = -reach; dx <= reach && !found; ++dx) {
+          if (!b.valid(x + dx, y + dy)) continue;
+          const QRgb q = b.pixel(x + dx, y + dy);
+          found = std::abs(qRed(p) - qRed(q)) <= tolerance && std::abs(qGreen(p) - qGreen(q)) <= tolerance &&
+                  std::abs(qBlue(p) - qBlue(q)) <= tolerance;
+        }
+      if (!found) ++unmatched;
+    }
+  return unmatched;
+}
+
+struct PictureCase {
+  const char* name;
+  bool antialiased;
+  double value;
+};
+
+class ItemPictureTest : public QuickTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(ItemPictureTest, MatchesTheWidget) {
+  const PictureCase& c = GetParam();
+  const QByteArray settings = QByteArray("minimum: 0; maximum: 240; caption: \"km/h\"; zones: [\"200 #ff0000\"];"
+                                         " extraNeedles: [\"180 color=#ffa500 width=2\"]; antialiased: ") +
+                              (c.antialiased ? "true" : "false") + "; value: " + QByteArray::number(c.value);
+  // Away from the window's corner, where the scene graph's transforms add up.
+  Show("Item { width: 300; height: 290; Orbimeter { objectName: \"gauge\"; x: 40; y: 30; width: 240; height: 240; " +
+       settings + " } }");
+  ASSERT_NE(gauge_, nullptr);
+  const QImage item = Frame().copy(40, 30, 240, 240);
+
+  OrbimeterWidget widget;
+  widget.resize(240, 240);
+  widget.setMinimum(0);
+  widget.setMaximum(240);
+  widget.setCaption("km/h");
+  widget.setZones({"200 #ff0000"});
+  widget.setExtraNeedles({"180 color=#ffa500 width=2"});
+  widget.setAntialiased(c.antialiased);
+  widget.setValue(c.value);
+  const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), item.size());
+  // A needle's picture is drawn pointing along the rows and turned: its
+  // edges fall a little differently from a needle drawn in place, by a
+  // pixel smoothed, or two where an aliased edge steps; an aliased tip,
+  // rounded to a pixel before it is turned, may stand a pixel further.
+  const int reach = c.antialiased ? 1 : 2;
+  const int tips = c.antialiased ? 0 : 2;
+  EXPECT_LE(Unmatched(item, shown, 96, reach), tips);
+  EXPECT_LE(Unmatched(shown, item, 96, reach), tips);
+}
+
+INSTANTIATE_TEST_SUITE_P(Needles, ItemPictureTest,
+                         ::testing::Values(PictureCase{"AlongTheRows", true, 120},
+                                           PictureCase{"Slanted", true, 37},
+                                           PictureCase{"SlantedAliased", false, 37},
+                                           PictureCase{"Steep", true, 201},
+                                           PictureCase{"SteepAliased", false, 201}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using FaceTest = QuickTest;
+
+TEST_F(FaceTest, ANeedlesMoveRendersNoFace) {
+  Show(R"(Orbimeter { width: 200; height: 200; maximum: 100
+    needleList: [ OrbimeterNeedle { value: 30; color: "orange" } ] })");
+  ASSERT_NE(gauge_, nullptr);
+  QSignalSpy faces(gauge_, &OrbimeterItem::painted);
+  const QImage before = Frame();
+  for (double v : {10.0, 55.0, 90.0}) {
+    gauge_->setValue(v);
+    gauge_->needle(1)->setValue(100 - v);
+    const QImage after = Frame();
+    EXPECT_NE(after, before);
+  }
+  EXPECT_EQ(faces.count(), 0);
+  // Something on the face is drawn anew, once.
+  gauge_->setCaption("rpm");
+  Frame();
+  EXPECT_EQ(faces.count(), 1);
+}
+
+}  // namespace
