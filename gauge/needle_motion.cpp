@@ -65,10 +65,14 @@ void TNeedle::SettleNow() {
 
 void TNeedle::FollowPosition() {
   TCustomOrbimeter* gauge = Gauge();
-  // A form being read, a needle outside a gauge and values that are not
-  // numbers jump.
-  const bool follows = FMotion != nmNone && gauge && !gauge->ComponentState().Contains(csLoading) &&
-                       std::isfinite(FPosition) && std::isfinite(FShown.Position);
+  // A form being read shows its needles at rest, their marks on them.
+  if (gauge && gauge->ComponentState().Contains(csLoading)) {
+    SettleNow();
+    RestartPeak();
+    return;
+  }
+  // A needle outside a gauge and values that are not numbers jump.
+  const bool follows = FMotion != nmNone && gauge && std::isfinite(FPosition) && std::isfinite(FShown.Position);
   if (!follows) SettleNow();
   else FMoving = !(FShown.Position == FPosition && FShown.Velocity == 0);
   if (!gauge) return;

@@ -114,7 +114,10 @@ void TCustomOrbimeter::Loaded() {
   const std::optional<long double> stored = std::exchange(FLoadedPosition, std::nullopt);
   if (stored && !(*stored == Position())) SetPosition(*stored);
   // What a form describes is shown at rest.
-  if (FNeedles->Count() > 0) FNeedles->Items(0)->SettleNow();
+  if (FNeedles->Count() > 0) {
+    FNeedles->Items(0)->SettleNow();
+    FNeedles->Items(0)->RestartPeak();
+  }
   ModelChanged(mpAll);
 }
 
