@@ -21,6 +21,8 @@
 #define ORBIMETER_PART_LOOK 1u
 #define ORBIMETER_PART_NEEDLES 2u
 #define ORBIMETER_PART_ZONES 4u
+// Frame by frame: the needles as drawn on their way (displayedValue).
+#define ORBIMETER_PART_MOTION 8u
 
 // clang-format off
 #define ORBIMETER_PROPERTY_LIST(X) \
@@ -81,7 +83,12 @@
   X(QColor, knobColor, setKnobColor, ORBIMETER_PART_NEEDLES, "The colour of needle 0's knob.") \
   X(int, knobRadius, setKnobRadius, ORBIMETER_PART_NEEDLES, "The radius of needle 0's knob.") \
   X(bool, knobVisible, setKnobVisible, ORBIMETER_PART_NEEDLES, "Needle 0's knob is drawn.") \
-  X(QStringList, extraNeedles, setExtraNeedles, ORBIMETER_PART_NEEDLES, "The needles after the first, each as 'value key=value ...' (keys color, shape=straight, width, adjust, knobColor, knobRadius; words hidden, noKnob).")
+  X(Orbimeter::NeedleMotion, needleMotion, setNeedleMotion, ORBIMETER_PART_NEEDLES, "How needle 0 is drawn following its value: at once, damped (99 % of a step in needleSettleTime, no overshoot), or with a volume indicator's ballistics (99 % in 300 ms, 1.25 % overshoot). Zone signals follow the value itself.") \
+  X(int, needleSettleTime, setNeedleSettleTime, ORBIMETER_PART_NEEDLES, "Milliseconds in which needle 0's damped motion covers 99 % of a step.") \
+  X(Orbimeter::PeakMarker, needlePeakMarker, setNeedlePeakMarker, ORBIMETER_PART_NEEDLES, "A mark at the highest (or lowest) point needle 0 was drawn at.") \
+  X(int, needlePeakHold, setNeedlePeakHold, ORBIMETER_PART_NEEDLES, "Milliseconds needle 0's peak mark is held before it falls back.") \
+  X(double, needlePeakFallRate, setNeedlePeakFallRate, ORBIMETER_PART_NEEDLES, "How fast needle 0's peak mark falls back to the needle, in percent of the range a second; 0: it stays.") \
+  X(QStringList, extraNeedles, setExtraNeedles, ORBIMETER_PART_NEEDLES, "The needles after the first, each as 'value key=value ...' (keys color, shape=straight, width, adjust, knobColor, knobRadius, motion=damped|ballistics, settle, peak=highest|lowest, hold, fall; words hidden, noKnob).")
 // clang-format on
 
 #define ORBIMETER_Q_PROPERTY(Type, name, setter, part, doc) \

@@ -41,6 +41,8 @@ class OrbimeterWidget : public QWidget {
   ORBIMETER_DECLARE_PROPERTIES
   Q_PROPERTY(int needleCount READ needleCount NOTIFY needleCountChanged)
   Q_PROPERTY(int zoneCount READ zoneCount NOTIFY zoneCountChanged)
+  // Where needle 0 is drawn: value, or on its way there (needleMotion).
+  Q_PROPERTY(double displayedValue READ displayedValue NOTIFY displayedValueChanged)
   // The reference's lines for the properties above the shared list.
   Q_CLASSINFO("minimum", "The scale's lowest value; a minimum at or above the maximum takes the maximum along.")
   Q_CLASSINFO("maximum", "The scale's highest value; a maximum at or below the minimum takes the minimum along.")
@@ -49,6 +51,7 @@ class OrbimeterWidget : public QWidget {
   Q_CLASSINFO("antialiased", "Anti-aliased drawing (through cairo, when the system has it).")
   Q_CLASSINFO("needleCount", "How many needles the gauge has.")
   Q_CLASSINFO("zoneCount", "How many zones the scale has.")
+  Q_CLASSINFO("displayedValue", "Where needle 0 is drawn: value, or on its way there (needleMotion); announced frame by frame.")
 
  public:
   explicit OrbimeterWidget(QWidget* parent = nullptr);
@@ -65,6 +68,7 @@ class OrbimeterWidget : public QWidget {
   ORBIMETER_DECLARE_ACCESSORS
   int needleCount() const;
   int zoneCount() const;
+  double displayedValue() const;
 
   // Needle index (0 is the one value moves) and zone index (in the sorted
   // zones) as Qt objects, kept by the widget; null for an index out of range.
@@ -107,6 +111,7 @@ class OrbimeterWidget : public QWidget {
   ORBIMETER_DECLARE_SIGNALS
   void needleCountChanged(int count);
   void zoneCountChanged(int count);
+  void displayedValueChanged(double displayedValue);
   // A handler of the gauge (a zone event, a paint event) threw: the message.
   // It is also given to qWarning; the program goes on.
   void errorOccurred(const QString& message);
