@@ -27,7 +27,8 @@ TNeedleFrame FrameOf(const TNeedle& needle, const TRect& rect, long double start
   return {std::int64_t{rect.Left} + centerX, std::int64_t{rect.Top} + centerY,
           std::int64_t{radius} + needle.AdjustLength(),
           // Not clamped: a position outside the scale points beyond the arc's ends.
-          ValueToAngle(needle.DisplayedPosition(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(), startAngle)};
+          ValueToAngle(needle.DisplayedPosition(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(),
+                       startAngle)};
 }
 
 bool AntiAliased(const TNeedle& needle) {

@@ -14,7 +14,9 @@ ORBIMETER_PROPERTY_LIST(ORBIMETER_FORWARD_PROPERTY)
 
 int OrbimeterWidget::needleCount() const { return gauge()->Needles()->Count(); }
 int OrbimeterWidget::zoneCount() const { return gauge()->Scale()->Zones()->Count(); }
-double OrbimeterWidget::displayedValue() const { return OrbimeterSurface::NeedleDisplayedValue(OrbimeterSurface::Needle(*gauge(), 0)); }
+double OrbimeterWidget::displayedValue() const {
+  return OrbimeterSurface::NeedleDisplayedValue(OrbimeterSurface::Needle(*gauge(), 0));
+}
 
 OrbimeterNeedle* OrbimeterWidget::needle(int index) { return views_->needle(index); }
 OrbimeterZone* OrbimeterWidget::zone(int index) { return views_->zone(index); }

@@ -456,9 +456,11 @@ QString OrbimeterSurface::NeedleText(const TNeedle& n) {
   if (n.Center()->Color() != C::Color) words << "knobColor=" + KnobColor(&n).name();
   if (n.Center()->Radius() != C::Radius) words << "knobRadius=" + QString::number(n.Center()->Radius());
   if (!n.Center()->Visible()) words << QStringLiteral("noKnob");
-  if (n.Motion() != D::Motion) words << (n.Motion() == nmDamped ? QStringLiteral("motion=damped") : QStringLiteral("motion=ballistics"));
+  if (n.Motion() != D::Motion)
+    words << (n.Motion() == nmDamped ? QStringLiteral("motion=damped") : QStringLiteral("motion=ballistics"));
   if (n.SettleTime() != D::SettleTime) words << "settle=" + QString::number(n.SettleTime());
-  if (n.PeakMarker() != D::PeakMarker) words << (n.PeakMarker() == pmHighest ? QStringLiteral("peak=highest") : QStringLiteral("peak=lowest"));
+  if (n.PeakMarker() != D::PeakMarker)
+    words << (n.PeakMarker() == pmHighest ? QStringLiteral("peak=highest") : QStringLiteral("peak=lowest"));
   if (n.PeakHold() != D::PeakHold) words << "hold=" + QString::number(n.PeakHold());
   if (n.PeakFallRate() != D::PeakFallRate) words << "fall=" + OrbimeterShortestNumber(NeedlePeakFallRate(&n));
   return words.join(' ');
@@ -480,10 +482,14 @@ bool OrbimeterSurface::ReadNeedle(const QString& text, TNeedle& n) {
       n.SetShape(arg == QLatin1String("straight") ? nsStraight : nsArrow);
     else if (key == QLatin1String("motion") && (arg == QLatin1String("none") || arg == QLatin1String("damped") ||
                                                 arg == QLatin1String("ballistics")))
-      n.SetMotion(arg == QLatin1String("damped") ? nmDamped : arg == QLatin1String("ballistics") ? nmBallistics : nmNone);
+      n.SetMotion(arg == QLatin1String("damped")       ? nmDamped
+                  : arg == QLatin1String("ballistics") ? nmBallistics
+                                                       : nmNone);
     else if (key == QLatin1String("peak") && (arg == QLatin1String("none") || arg == QLatin1String("highest") ||
                                               arg == QLatin1String("lowest")))
-      n.SetPeakMarker(arg == QLatin1String("highest") ? pmHighest : arg == QLatin1String("lowest") ? pmLowest : pmNone);
+      n.SetPeakMarker(arg == QLatin1String("highest")  ? pmHighest
+                      : arg == QLatin1String("lowest") ? pmLowest
+                                                       : pmNone);
     else if (key == QLatin1String("fall")) {
       const double rate = arg.toDouble(&good);
       good = good && std::isfinite(rate);
