@@ -44,12 +44,12 @@ bool TNeedle::AdvanceTo(long double Now) {
   if (FMoving) {
     const TMotionDynamics dynamics = MotionDynamics(FMotion, FSettleTime);
     FShown = MotionStep(FShown, FPosition, dynamics, seconds);
-    if (MotionSettled(FShown, FPosition, dynamics, MotionTolerance())) SettleNow();
+    if (MotionSettled(FShown, FPosition, dynamics, MotionTolerance())) Rest();
   }
   if (FPeakMarker != pmNone) FPeakShown = PeakMarkAt(FPeak, PeakRule(), FShown.Position, Now);
-  // Compared as bits: a NaN that stays is no change.
-  return !(before == FShown.Position || (std::isnan(before) && std::isnan(FShown.Position))) ||
-         (FPeakMarker != pmNone && !(markBefore == FPeakShown || (std::isnan(markBefore) && std::isnan(FPeakShown))));
+  // A NaN that stays a NaN is no change.
+  const auto same = [](long double a, long double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+  return !same(before, FShown.Position) || (FPeakMarker != pmNone && !same(markBefore, FPeakShown));
 }
 
 std::optional<long double> TNeedle::FrameWait(long double Now) const {
@@ -59,6 +59,12 @@ std::optional<long double> TNeedle::FrameWait(long double Now) const {
 }
 
 void TNeedle::SettleNow() {
+  if (!FMoving) return;
+  Rest();
+  Changed(false);
+}
+
+void TNeedle::Rest() {
   FShown = {FPosition, 0};
   FMoving = false;
 }
@@ -67,13 +73,13 @@ void TNeedle::FollowPosition() {
   TCustomOrbimeter* gauge = Gauge();
   // A form being read shows its needles at rest, their marks on them.
   if (gauge && gauge->ComponentState().Contains(csLoading)) {
-    SettleNow();
+    Rest();
     RestartPeak();
     return;
   }
   // A needle outside a gauge and values that are not numbers jump.
   const bool follows = FMotion != nmNone && gauge && std::isfinite(FPosition) && std::isfinite(FShown.Position);
-  if (!follows) SettleNow();
+  if (!follows) Rest();
   else FMoving = !(FShown.Position == FPosition && FShown.Velocity == 0);
   if (!gauge) return;
   const long double now = gauge->MotionNow();

@@ -110,7 +110,7 @@ class TNeedle : public TCollectionItem {
   long double DisplayedPosition() const { return FShown.Position; }
   // Whether the drawn needle is still on its way.
   bool Moving() const { return FMoving; }
-  // Ends the motion where it is going: the needle is drawn at Position.
+  // Ends the motion where it is going: the needle is drawn at Position now.
   void SettleNow();
 
   // A mark at the highest (or lowest) position the drawn needle reached,
@@ -168,6 +168,8 @@ class TNeedle : public TCollectionItem {
   void FollowPosition();
   // The motion and the mark up to the clock's now, before a setting changes.
   void CatchUp();
+  // At Position, still; the caller repaints.
+  void Rest();
   void RestartPeak();
   TPeakRule PeakRule() const;
   long double MotionTolerance() const;

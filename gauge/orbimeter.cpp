@@ -115,8 +115,10 @@ void TCustomOrbimeter::Loaded() {
   if (stored && !(*stored == Position())) SetPosition(*stored);
   // What a form describes is shown at rest.
   if (FNeedles->Count() > 0) {
-    FNeedles->Items(0)->SettleNow();
-    FNeedles->Items(0)->RestartPeak();
+    TNeedle* first = FNeedles->Items(0);
+    first->Rest();
+    first->RestartPeak();
+    InvalidateNeedle(first);
   }
   ModelChanged(mpAll);
 }

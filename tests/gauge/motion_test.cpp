@@ -239,6 +239,14 @@ TEST_F(MotionTest, TheTimerRunsOnlyWhileANeedleMoves) {
   // Another needle that stays put keeps nothing awake.
   gauge->Needles()->Add()->SetPosition(10);
   EXPECT_FALSE(gauge->Animating());
+  // Settled at once by the program: the next frame finds nothing to do.
+  needle->SetPosition(20);
+  now += 0.01L;
+  gauge->AdvanceMotion();
+  needle->SettleNow();
+  EXPECT_EQ(needle->DisplayedPosition(), 20);
+  EXPECT_EQ(gauge->AdvanceMotion(), std::nullopt);
+  EXPECT_FALSE(gauge->Animating());
 }
 
 // The timer itself, on the steady clock, drives the needle to rest and stops.
