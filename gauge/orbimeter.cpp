@@ -116,9 +116,10 @@ void TCustomOrbimeter::Loaded() {
   // What a form describes is shown at rest.
   if (FNeedles->Count() > 0) {
     TNeedle* first = FNeedles->Items(0);
+    const bool away = first->Moving() || first->PeakPosition() != first->Position();
     first->Rest();
     first->RestartPeak();
-    InvalidateNeedle(first);
+    if (away) InvalidateNeedle(first);
   }
   ModelChanged(mpAll);
 }
