@@ -1,6 +1,8 @@
 // A Qt main window with two gauges that follow a slider and a spin box, laid
 // out like any other widgets. The right-hand gauge draws anti-aliased where
-// libcairo.so.2 is present, and through the canvas where it is not.
+// libcairo.so.2 is present, and through the canvas where it is not; its
+// needle moves to each new value damped, as an instrument's would, where the
+// left-hand one jumps.
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMainWindow>
@@ -28,6 +30,10 @@ int main(int argc, char** argv) {
     gauge->setMaximum(100);
     gauge->setCaption(antialiased ? "Anti-aliased" : "Canvas");
     gauge->setAntialiased(antialiased);
+    if (antialiased) {
+      gauge->setNeedleMotion(Orbimeter::MotionDamped);
+      gauge->setNeedleSettleTime(400);
+    }
     gauges->addWidget(gauge);
     QObject::connect(slider, &QSlider::valueChanged, gauge, &OrbimeterWidget::setValue);
   }

@@ -2,6 +2,7 @@
 // seven-point arrow and an outlined knob; through the anti-aliased service
 // one line with anchor caps, the knob filled and ringed unless the line's
 // round start already is the knob.
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/DynamicGDIPlusOBJ.h"
@@ -26,7 +27,8 @@ TNeedleFrame FrameOf(const TNeedle& needle, const TRect& rect, long double start
   return {std::int64_t{rect.Left} + centerX, std::int64_t{rect.Top} + centerY,
           std::int64_t{radius} + needle.AdjustLength(),
           // Not clamped: a position outside the scale points beyond the arc's ends.
-          ValueToAngle(needle.Position(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(), startAngle)};
+          ValueToAngle(needle.DisplayedPosition(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(),
+                       startAngle)};
 }
 
 bool AntiAliased(const TNeedle& needle) {
@@ -39,6 +41,7 @@ bool AntiAliased(const TNeedle& needle) {
 void TNeedle::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
                    std::int32_t CenterY, std::int32_t Radius) {
   if (!FVisible || Rect.IsEmpty()) return;
+  DrawPeakMark(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
   if (AntiAliased(*this))
     RenderGdiPlus(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
   else
@@ -49,8 +52,13 @@ TRect TNeedle::Bounds(const TRect& Rect, long double StartAngle, std::int32_t Ce
                       std::int32_t Radius) const {
   if (!FVisible || Rect.IsEmpty() || !Gauge()) return {};
   const TNeedleFrame f = FrameOf(*this, Rect, StartAngle, CenterX, CenterY, Radius);
-  return NeedleBounds({f.Cx, f.Cy, f.Length, f.Angle, FShape == nsArrow, FWidth, FCenter->Visible(),
-                       FCenter->Radius(), AntiAliased(*this)});
+  const TRect needle = NeedleBounds({f.Cx, f.Cy, f.Length, f.Angle, FShape == nsArrow, FWidth, FCenter->Visible(),
+                                     FCenter->Radius(), AntiAliased(*this)});
+  const TRect mark = PeakMarkBox(Rect, StartAngle, CenterX, CenterY, Radius);
+  if (mark.IsEmpty()) return needle;
+  if (needle.IsEmpty()) return mark;
+  return {std::min(needle.Left, mark.Left), std::min(needle.Top, mark.Top), std::max(needle.Right, mark.Right),
+          std::max(needle.Bottom, mark.Bottom)};
 }
 
 void TNeedle::RenderCanvas(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,

@@ -64,6 +64,11 @@ void TNeedle::AssignTo(TPersistent* Dest) {
   }
   dest->SetCenter(FCenter.get());
   dest->SetColor(FColor);
+  dest->SetMotion(FMotion);
+  dest->SetSettleTime(FSettleTime);
+  dest->SetPeakMarker(FPeakMarker);
+  dest->SetPeakHold(FPeakHold);
+  dest->SetPeakFallRate(FPeakFallRate);
   dest->FCurrentZone = FCurrentZone;
   dest->SetShape(FShape);
   dest->SetVisible(FVisible);
@@ -83,7 +88,10 @@ void TNeedle::SetColor(TColor Value) {
 
 void TNeedle::SetPosition(long double Value) {
   if (!(Value < FPosition) && !(Value > FPosition)) return;
+  // The way so far was toward the old position.
+  CatchUp();
   FPosition = Value;
+  FollowPosition();
   const std::shared_ptr<const bool> alive = FAlive;
   UpdateZone();
   // Freed by a zone handler: the collection has already reported it.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "gauge/motion.h"
 #include "toolkit/core/collection.h"
 #include "toolkit/core/colors.h"
 #include "toolkit/core/persistent.h"
@@ -64,6 +65,11 @@ class TNeedle : public TCollectionItem {
   // Published defaults: the members start at them and forms leave them out.
   struct Default {
     static constexpr TColor Color = clBlack;
+    static constexpr TNeedleMotion Motion = nmNone;
+    static constexpr long double PeakFallRate = 20;  // percent of the range a second
+    static constexpr std::int32_t PeakHold = 1000;   // milliseconds
+    static constexpr TPeakMarker PeakMarker = pmNone;
+    static constexpr std::int32_t SettleTime = 500;  // milliseconds
     static constexpr TNeedleShape Shape = nsArrow;
     static constexpr bool Visible = true;
     static constexpr std::int32_t Width = 5;
@@ -92,6 +98,34 @@ class TNeedle : public TCollectionItem {
   std::int32_t Width() const { return FWidth; }
   void SetWidth(std::int32_t Value);  // at least 1
 
+  // How the drawn needle follows Position: at once (nmNone), critically
+  // damped within SettleTime (nmDamped), or as a volume indicator's pointer
+  // (nmBallistics). Zone events follow Position itself, at once.
+  TNeedleMotion Motion() const { return FMotion; }
+  void SetMotion(TNeedleMotion Value);
+  // Milliseconds for nmDamped to cover 99 % of a step; 1 to 60000.
+  std::int32_t SettleTime() const { return FSettleTime; }
+  void SetSettleTime(std::int32_t Value);
+  // Where the needle is drawn: Position, or on its way there.
+  long double DisplayedPosition() const { return FShown.Position; }
+  // Whether the drawn needle is still on its way.
+  bool Moving() const { return FMoving; }
+  // Ends the motion where it is going: the needle is drawn at Position now.
+  void SettleNow();
+
+  // A mark at the highest (or lowest) position the drawn needle reached,
+  // held for PeakHold milliseconds (0 to 3600000), then falling toward the
+  // needle by PeakFallRate percent of the scale's range a second (0 to
+  // 1000000; 0: it stays). Choosing a marker starts it at the needle.
+  TPeakMarker PeakMarker() const { return FPeakMarker; }
+  void SetPeakMarker(TPeakMarker Value);
+  std::int32_t PeakHold() const { return FPeakHold; }
+  void SetPeakHold(std::int32_t Value);
+  long double PeakFallRate() const { return FPeakFallRate; }
+  void SetPeakFallRate(long double Value);
+  // Where the peak mark stands; the displayed position without a marker.
+  long double PeakPosition() const { return FPeakMarker == pmNone ? FShown.Position : FPeakShown; }
+
   // Finds the zone the position falls in; on a change, stores it and raises
   // the gauge's exit (of the old zone) and then enter (of the new one). The
   // enter is left out when the exit's handler freed the needle.
@@ -119,6 +153,28 @@ class TNeedle : public TCollectionItem {
                     std::int32_t CenterY, std::int32_t Radius);
   void RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
                      std::int32_t CenterY, std::int32_t Radius);
+  void DrawPeakMark(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
+                    std::int32_t CenterY, std::int32_t Radius);
+  TRect PeakMarkBox(const TRect& Rect, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
+                    std::int32_t Radius) const;
+
+  // The motion and the peak mark up to Now; whether what is drawn changed.
+  bool AdvanceTo(long double Now);
+  // Seconds until the needle needs its next frame (0: at the frame rate);
+  // none while it rests.
+  std::optional<long double> FrameWait(long double Now) const;
+  // After a new Position or motion setting: the drawn needle jumps there or
+  // starts on its way, and the gauge's frames run as long as needed.
+  void FollowPosition();
+  // The motion and the mark up to the clock's now, before a setting changes.
+  void CatchUp();
+  // At Position, still; the caller repaints.
+  void Rest();
+  void RestartPeak();
+  TPeakRule PeakRule() const;
+  long double MotionTolerance() const;
+  // The gauge's clock; none outside a gauge.
+  std::optional<long double> MotionNow() const;
 
   // False once the needle is freed. A zone handler may free it; whoever
   // raises the events holds a copy and reads it before touching the needle.
@@ -131,6 +187,16 @@ class TNeedle : public TCollectionItem {
   TNeedleShape FShape = Default::Shape;
   bool FVisible = Default::Visible;
   std::int32_t FWidth = Default::Width;
+  TNeedleMotion FMotion = Default::Motion;
+  std::int32_t FSettleTime = Default::SettleTime;
+  TPeakMarker FPeakMarker = Default::PeakMarker;
+  std::int32_t FPeakHold = Default::PeakHold;
+  long double FPeakFallRate = Default::PeakFallRate;
+  TMotionState FShown;          // the drawn needle
+  bool FMoving = false;
+  long double FMotionTime = 0;  // the clock's time of FShown and FPeak
+  TPeakState FPeak;
+  long double FPeakShown = 0;   // where the mark is drawn
   // The gauge's record of the box the needle covers on the screen, as of its
   // last paint or change; none until then.
   friend class TCustomOrbimeter;

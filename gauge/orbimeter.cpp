@@ -5,6 +5,7 @@
 
 #include "gauge/orbimeter_published.h"
 #include "gauge/store.h"
+#include "toolkit/controls/timer.h"
 
 TCustomOrbimeter::TCustomOrbimeter(TComponent* AOwner) : TCustomControl(AOwner) {
   EnsureGaugeClassesRegistered();  // links what form files store of a gauge
@@ -30,6 +31,7 @@ TCustomOrbimeter::TCustomOrbimeter(TComponent* AOwner) : TCustomControl(AOwner) 
 }
 
 TCustomOrbimeter::~TCustomOrbimeter() {
+  FMotionTimer.reset();
   FScale.reset();
   FNeedles.reset();
 }
@@ -111,6 +113,14 @@ void TCustomOrbimeter::Loaded() {
   TCustomControl::Loaded();
   const std::optional<long double> stored = std::exchange(FLoadedPosition, std::nullopt);
   if (stored && !(*stored == Position())) SetPosition(*stored);
+  // What a form describes is shown at rest.
+  if (FNeedles->Count() > 0) {
+    TNeedle* first = FNeedles->Items(0);
+    const bool away = first->Moving() || first->PeakPosition() != first->Position();
+    first->Rest();
+    first->RestartPeak();
+    if (away) InvalidateNeedle(first);
+  }
   ModelChanged(mpAll);
 }
 

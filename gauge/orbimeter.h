@@ -22,6 +22,8 @@
 #include "toolkit/controls/controls.h"
 #include "toolkit/core/events.h"
 
+class TTimer;
+
 enum TCaptionLayout : std::uint8_t { clAboveCenter, clBelowCenter, clBottom, clCenter, clTop };
 
 // Sender is the gauge, N the needle's index in Needles, Z the zone's index in
@@ -30,8 +32,9 @@ using TNeedleZoneEvent = TEvent<TObject*, std::int32_t, std::int32_t>;
 
 // What a change touched, for whoever shows the gauge's state elsewhere: the
 // look (the gauge, its scale and tick sets), the needles and their knobs, the
-// zones. A set of these bits.
-enum TModelPart : unsigned { mpLook = 1u, mpNeedles = 2u, mpZones = 4u, mpAll = 7u };
+// zones; and, frame by frame, the needles as drawn on their way (displayed
+// positions and peak marks). A set of these bits.
+enum TModelPart : unsigned { mpLook = 1u, mpNeedles = 2u, mpZones = 4u, mpMotion = 8u, mpAll = 15u };
 
 class TCustomOrbimeter : public TCustomControl {
  public:
@@ -118,6 +121,21 @@ class TCustomOrbimeter : public TCustomControl {
   TRect DialRect() const;
   TDialLayout DialLayout(const TRect& Inner) const;
 
+  // The clock the needles move by; a steady clock unless one is given (tests
+  // give their own). An empty one puts the steady clock back.
+  void SetMotionClock(TMotionClock Clock);
+  long double MotionNow() const;
+  // One frame: every needle's motion and peak mark stepped to the clock's
+  // now, the region of each that changed repainted. Returns the seconds until
+  // the next frame is needed (0: at the frame rate), none when every needle
+  // rests; the frame timer runs for as long as that, then stops.
+  std::optional<long double> AdvanceMotion();
+  // Whether the frame timer runs.
+  bool Animating() const;
+  // A needle needs a frame within Seconds (its motion started, or its peak
+  // mark will fall): the frame timer runs, sooner if it was waiting longer.
+  void MotionNeeded(long double Seconds);
+
   // Seconds spent in the last paint; 0 before the first.
   long double PaintTime() const { return FPaintTime; }
 
@@ -148,6 +166,8 @@ class TCustomOrbimeter : public TCustomControl {
   // dial goes into DialRect, the same rectangle less the frames.
   void PaintFrames(TRect Rect);
   void FrameChanged();
+  // The frame timer set for a frame within Seconds; none stops it.
+  void ScheduleMotion(std::optional<long double> Seconds);
 
   TColor FBevelHighLightColor = Default::BevelHighLightColor;
   TBevelCut FBevelInner = Default::BevelInner;
@@ -162,6 +182,8 @@ class TCustomOrbimeter : public TCustomControl {
   long double FPaintTime = 0;
   std::unique_ptr<TScale> FScale;
   bool FUseGDIPlus = false;
+  TMotionClock FMotionClock;
+  std::unique_ptr<TTimer> FMotionTimer;  // made when a needle first moves
 };
 
 class TOrbimeter : public TCustomOrbimeter {

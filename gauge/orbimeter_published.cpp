@@ -20,6 +20,8 @@ constexpr std::string_view kScaleAlignmentNames[] = {"saCenter", "saLeft", "saLe
 constexpr std::string_view kScaleDirectionNames[] = {"sdCW", "sdCCW"};
 constexpr std::string_view kTickShapeNames[] = {"tsLine", "tsCircle"};
 constexpr std::string_view kNeedleShapeNames[] = {"nsArrow", "nsStraight"};
+constexpr std::string_view kNeedleMotionNames[] = {"nmNone", "nmDamped", "nmBallistics"};
+constexpr std::string_view kPeakMarkerNames[] = {"pmNone", "pmHighest", "pmLowest"};
 constexpr std::string_view kScaleOptionNames[] = {
     "soHideFirstValue", "soHideLastValue",  "soShowIndicatorMax", "soShowIndicatorMin",
     "soShowMajorTicks", "soShowMinorTicks", "soShowValues",       "soShowZones",
@@ -135,7 +137,12 @@ void DeclareNeedles() {
       .Integer("AdjustLength", &TNeedle::AdjustLength, &TNeedle::SetAdjustLength)
       .Object("Center", &TNeedle::Center)
       .Color("Color", &TNeedle::Color, &TNeedle::SetColor, N::Color)
+      .Enum("Motion", &TNeedle::Motion, &TNeedle::SetMotion, kNeedleMotionNames, N::Motion)
+      .Float("PeakFallRate", &TNeedle::PeakFallRate, &TNeedle::SetPeakFallRate, N::PeakFallRate)
+      .Integer("PeakHold", &TNeedle::PeakHold, &TNeedle::SetPeakHold, N::PeakHold)
+      .Enum("PeakMarker", &TNeedle::PeakMarker, &TNeedle::SetPeakMarker, kPeakMarkerNames, N::PeakMarker)
       .Float("Position", &TNeedle::Position, &TNeedle::SetPosition)
+      .Integer("SettleTime", &TNeedle::SettleTime, &TNeedle::SetSettleTime, N::SettleTime)
       .Enum("Shape", &TNeedle::Shape, &TNeedle::SetShape, kNeedleShapeNames, N::Shape)
       .Bool("Visible", &TNeedle::Visible, &TNeedle::SetVisible, N::Visible)
       .Integer("Width", &TNeedle::Width, &TNeedle::SetWidth, N::Width);

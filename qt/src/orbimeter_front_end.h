@@ -17,6 +17,9 @@
   ORBIMETER_PROPERTY_LIST(ORBIMETER_FORWARD_PROPERTY)                                                           \
   int ORBIMETER_FRONT_END::needleCount() const { return gauge()->Needles()->Count(); }                          \
   int ORBIMETER_FRONT_END::zoneCount() const { return gauge()->Scale()->Zones()->Count(); }                     \
+  double ORBIMETER_FRONT_END::displayedValue() const {                                                          \
+    return OrbimeterSurface::NeedleDisplayedValue(OrbimeterSurface::Needle(*gauge(), 0));                      \
+  }                                                                                                             \
   OrbimeterNeedle* ORBIMETER_FRONT_END::needle(int index) { return views_->needle(index); }                     \
   OrbimeterZone* ORBIMETER_FRONT_END::zone(int index) { return views_->zone(index); }                           \
   OrbimeterNeedle* ORBIMETER_FRONT_END::addNeedle() { return needle(gauge()->Needles()->Add()->Index()); }      \

@@ -112,6 +112,7 @@ const QHash<QByteArray, unsigned>& OrbimeterSurface::Parts() {
   static const QHash<QByteArray, unsigned> parts{
       ORBIMETER_PROPERTY_LIST(ORBIMETER_PART_ENTRY)  //
       {"needleCount", ORBIMETER_PART_NEEDLES},
+      {"displayedValue", ORBIMETER_PART_NEEDLES | ORBIMETER_PART_MOTION},
       {"zoneCount", ORBIMETER_PART_ZONES},
   };
   return parts;
@@ -428,6 +429,36 @@ void OrbimeterSurface::SetKnobVisible(TNeedle* n, bool v) {
   if (n) n->Center()->SetVisible(v);
 }
 
+Orbimeter::NeedleMotion OrbimeterSurface::NeedleMotion(const TNeedle* n) {
+  return static_cast<Orbimeter::NeedleMotion>(n ? n->Motion() : TNeedle::Default::Motion);
+}
+void OrbimeterSurface::SetNeedleMotion(TNeedle* n, Orbimeter::NeedleMotion v) {
+  if (TNeedleMotion m; n && OrbimeterEnum(v, nmBallistics + 1, m)) n->SetMotion(m);
+}
+int OrbimeterSurface::NeedleSettleTime(const TNeedle* n) { return n ? n->SettleTime() : TNeedle::Default::SettleTime; }
+void OrbimeterSurface::SetNeedleSettleTime(TNeedle* n, int v) {
+  if (n) n->SetSettleTime(v);
+}
+Orbimeter::PeakMarker OrbimeterSurface::NeedlePeakMarker(const TNeedle* n) {
+  return static_cast<Orbimeter::PeakMarker>(n ? n->PeakMarker() : TNeedle::Default::PeakMarker);
+}
+void OrbimeterSurface::SetNeedlePeakMarker(TNeedle* n, Orbimeter::PeakMarker v) {
+  if (TPeakMarker m; n && OrbimeterEnum(v, pmLowest + 1, m)) n->SetPeakMarker(m);
+}
+int OrbimeterSurface::NeedlePeakHold(const TNeedle* n) { return n ? n->PeakHold() : TNeedle::Default::PeakHold; }
+void OrbimeterSurface::SetNeedlePeakHold(TNeedle* n, int v) {
+  if (n) n->SetPeakHold(v);
+}
+double OrbimeterSurface::NeedlePeakFallRate(const TNeedle* n) {
+  return static_cast<double>(n ? n->PeakFallRate() : TNeedle::Default::PeakFallRate);
+}
+void OrbimeterSurface::SetNeedlePeakFallRate(TNeedle* n, double v) {
+  if (n) n->SetPeakFallRate(v);
+}
+double OrbimeterSurface::NeedleDisplayedValue(const TNeedle* n) {
+  return n ? static_cast<double>(n->DisplayedPosition()) : 0.0;
+}
+
 #define ORBIMETER_FIRST_NEEDLE(Type, name, setter, Getter, Setter)                                      \
   Type OrbimeterSurface::name(const TCustomOrbimeter& g) { return Getter(OrbimeterFirstNeedle(g)); }           \
   void OrbimeterSurface::setter(TCustomOrbimeter& g, const Type& v) { Setter(OrbimeterFirstNeedle(g), v); }
@@ -439,6 +470,13 @@ ORBIMETER_FIRST_NEEDLE(bool, needleVisible, setNeedleVisible, NeedleVisible, Set
 ORBIMETER_FIRST_NEEDLE(QColor, knobColor, setKnobColor, KnobColor, SetKnobColor)
 ORBIMETER_FIRST_NEEDLE(int, knobRadius, setKnobRadius, KnobRadius, SetKnobRadius)
 ORBIMETER_FIRST_NEEDLE(bool, knobVisible, setKnobVisible, KnobVisible, SetKnobVisible)
+ORBIMETER_FIRST_NEEDLE(Orbimeter::NeedleMotion, needleMotion, setNeedleMotion, NeedleMotion, SetNeedleMotion)
+ORBIMETER_FIRST_NEEDLE(int, needleSettleTime, setNeedleSettleTime, NeedleSettleTime, SetNeedleSettleTime)
+ORBIMETER_FIRST_NEEDLE(Orbimeter::PeakMarker, needlePeakMarker, setNeedlePeakMarker, NeedlePeakMarker,
+                       SetNeedlePeakMarker)
+ORBIMETER_FIRST_NEEDLE(int, needlePeakHold, setNeedlePeakHold, NeedlePeakHold, SetNeedlePeakHold)
+ORBIMETER_FIRST_NEEDLE(double, needlePeakFallRate, setNeedlePeakFallRate, NeedlePeakFallRate,
+                       SetNeedlePeakFallRate)
 #undef ORBIMETER_FIRST_NEEDLE
 
 QStringList OrbimeterSurface::extraNeedles(const TCustomOrbimeter& g) {
@@ -478,6 +516,13 @@ QString OrbimeterSurface::NeedleText(const TNeedle& n) {
   if (n.Center()->Color() != C::Color) words << "knobColor=" + KnobColor(&n).name();
   if (n.Center()->Radius() != C::Radius) words << "knobRadius=" + QString::number(n.Center()->Radius());
   if (!n.Center()->Visible()) words << QStringLiteral("noKnob");
+  if (n.Motion() != D::Motion)
+    words << (n.Motion() == nmDamped ? QStringLiteral("motion=damped") : QStringLiteral("motion=ballistics"));
+  if (n.SettleTime() != D::SettleTime) words << "settle=" + QString::number(n.SettleTime());
+  if (n.PeakMarker() != D::PeakMarker)
+    words << (n.PeakMarker() == pmHighest ? QStringLiteral("peak=highest") : QStringLiteral("peak=lowest"));
+  if (n.PeakHold() != D::PeakHold) words << "hold=" + QString::number(n.PeakHold());
+  if (n.PeakFallRate() != D::PeakFallRate) words << "fall=" + OrbimeterShortestNumber(NeedlePeakFallRate(&n));
   return words.join(' ');
 }
 
@@ -495,15 +540,33 @@ bool OrbimeterSurface::ReadNeedle(const QString& text, TNeedle& n) {
     else if (w == QLatin1String("noKnob")) n.Center()->SetVisible(false);
     else if (key == QLatin1String("shape") && (arg == QLatin1String("straight") || arg == QLatin1String("arrow")))
       n.SetShape(arg == QLatin1String("straight") ? nsStraight : nsArrow);
+    else if (key == QLatin1String("motion") && (arg == QLatin1String("none") || arg == QLatin1String("damped") ||
+                                                arg == QLatin1String("ballistics")))
+      n.SetMotion(arg == QLatin1String("damped")       ? nmDamped
+                  : arg == QLatin1String("ballistics") ? nmBallistics
+                                                       : nmNone);
+    else if (key == QLatin1String("peak") && (arg == QLatin1String("none") || arg == QLatin1String("highest") ||
+                                              arg == QLatin1String("lowest")))
+      n.SetPeakMarker(arg == QLatin1String("highest")  ? pmHighest
+                      : arg == QLatin1String("lowest") ? pmLowest
+                                                       : pmNone);
+    else if (key == QLatin1String("fall")) {
+      const double rate = arg.toDouble(&good);
+      good = good && std::isfinite(rate);
+      if (good) n.SetPeakFallRate(rate);
+    }
     else if (key == QLatin1String("color") || key == QLatin1String("knobColor")) {
       const QColor c = QColor::fromString(arg);
       good = c.isValid();
       if (good && key == QLatin1String("color")) n.SetColor(OrbimeterTColor(c));
       else if (good) n.Center()->SetColor(OrbimeterTColor(c));
-    } else if (key == QLatin1String("width") || key == QLatin1String("adjust") || key == QLatin1String("knobRadius")) {
+    } else if (key == QLatin1String("width") || key == QLatin1String("adjust") || key == QLatin1String("knobRadius") ||
+               key == QLatin1String("settle") || key == QLatin1String("hold")) {
       const int number = arg.toInt(&good);
       if (good && key == QLatin1String("width")) n.SetWidth(number);
       else if (good && key == QLatin1String("adjust")) n.SetAdjustLength(number);
+      else if (good && key == QLatin1String("settle")) n.SetSettleTime(number);
+      else if (good && key == QLatin1String("hold")) n.SetPeakHold(number);
       else if (good) n.Center()->SetRadius(number);
     } else good = false;
     if (!good) return false;

@@ -49,6 +49,17 @@ struct OrbimeterSurface {
   static void SetKnobRadius(TNeedle* needle, int radius);
   static bool KnobVisible(const TNeedle* needle);
   static void SetKnobVisible(TNeedle* needle, bool visible);
+  static Orbimeter::NeedleMotion NeedleMotion(const TNeedle* needle);
+  static void SetNeedleMotion(TNeedle* needle, Orbimeter::NeedleMotion motion);
+  static int NeedleSettleTime(const TNeedle* needle);
+  static void SetNeedleSettleTime(TNeedle* needle, int milliseconds);
+  static Orbimeter::PeakMarker NeedlePeakMarker(const TNeedle* needle);
+  static void SetNeedlePeakMarker(TNeedle* needle, Orbimeter::PeakMarker marker);
+  static int NeedlePeakHold(const TNeedle* needle);
+  static void SetNeedlePeakHold(TNeedle* needle, int milliseconds);
+  static double NeedlePeakFallRate(const TNeedle* needle);
+  static void SetNeedlePeakFallRate(TNeedle* needle, double percentPerSecond);
+  static double NeedleDisplayedValue(const TNeedle* needle);
 
   static double ZoneUpperEnd(const TZone* zone);
   static void SetZoneUpperEnd(TZone* zone, double upperEnd);

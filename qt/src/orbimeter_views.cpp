@@ -41,7 +41,7 @@ void OrbimeterViews::announce(unsigned parts) {
   announcer_.announce(parts);
   if (!alive) return;
   // Copies: a slot may ask for more objects meanwhile.
-  if (parts & ORBIMETER_PART_NEEDLES) {
+  if (parts & (ORBIMETER_PART_NEEDLES | ORBIMETER_PART_MOTION)) {
     const auto views = needles_.values();
     for (const QPointer<OrbimeterNeedle>& view : views) {
       if (view) view->announceChanges();

@@ -113,6 +113,17 @@ int OrbimeterNeedle::knobRadius() const { return OrbimeterSurface::KnobRadius(ne
 void OrbimeterNeedle::setKnobRadius(int r) { OrbimeterSurface::SetKnobRadius(needle(), r); }
 bool OrbimeterNeedle::knobVisible() const { return OrbimeterSurface::KnobVisible(needle()); }
 void OrbimeterNeedle::setKnobVisible(bool v) { OrbimeterSurface::SetKnobVisible(needle(), v); }
+Orbimeter::NeedleMotion OrbimeterNeedle::motion() const { return OrbimeterSurface::NeedleMotion(needle()); }
+void OrbimeterNeedle::setMotion(Orbimeter::NeedleMotion m) { OrbimeterSurface::SetNeedleMotion(needle(), m); }
+int OrbimeterNeedle::settleTime() const { return OrbimeterSurface::NeedleSettleTime(needle()); }
+void OrbimeterNeedle::setSettleTime(int ms) { OrbimeterSurface::SetNeedleSettleTime(needle(), ms); }
+Orbimeter::PeakMarker OrbimeterNeedle::peakMarker() const { return OrbimeterSurface::NeedlePeakMarker(needle()); }
+void OrbimeterNeedle::setPeakMarker(Orbimeter::PeakMarker m) { OrbimeterSurface::SetNeedlePeakMarker(needle(), m); }
+int OrbimeterNeedle::peakHold() const { return OrbimeterSurface::NeedlePeakHold(needle()); }
+void OrbimeterNeedle::setPeakHold(int ms) { OrbimeterSurface::SetNeedlePeakHold(needle(), ms); }
+double OrbimeterNeedle::peakFallRate() const { return OrbimeterSurface::NeedlePeakFallRate(needle()); }
+void OrbimeterNeedle::setPeakFallRate(double r) { OrbimeterSurface::SetNeedlePeakFallRate(needle(), r); }
+double OrbimeterNeedle::displayedValue() const { return OrbimeterSurface::NeedleDisplayedValue(needle()); }
 
 OrbimeterZone::OrbimeterZone(TCustomOrbimeter* gauge, int id, QObject* parent)
     : QObject(parent), gauge_(gauge), id_(id) {

@@ -74,7 +74,7 @@ class OrbimeterItem::Gauge final : public TOrbimeter {
     ++depth_;
     const TScopeExit done([this] { --depth_; });
     if (Parts & (mpLook | mpZones)) item_->faceChanged();
-    if (Parts & mpNeedles) item_->needlesChanged();
+    if (Parts & (mpNeedles | mpMotion)) item_->needlesChanged();
     item_->announceChanges(Parts);
   }
   // The face alone: the needles are drawn apart. The item says so once its

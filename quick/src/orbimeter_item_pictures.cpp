@@ -66,7 +66,7 @@ void OrbimeterItemPictures::prepareNeedles(TCustomOrbimeter& gauge) {
     TNeedle* needle = needles->Items(i);
     Needle& shown = needles_[static_cast<std::size_t>(i)];
     const long double angle =
-        ValueToAngle(needle->Position(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(),
+        ValueToAngle(needle->DisplayedPosition(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(),
                      layout.StartAngle);
     // The start angle at which this needle points at kPictureAngle.
     const long double pictureStart = layout.StartAngle + (kPictureAngle - angle);

@@ -122,6 +122,13 @@ TEST_F(GaugePublishedTest, EveryKindOfPropertyComesBack) {
     n->Center()->SetRadius(i);
     n->Center()->SetColor(clNavy);
     n->Center()->SetVisible(i != 1);
+    if (i == 1) {
+      n->SetMotion(nmBallistics);
+      n->SetSettleTime(250);
+      n->SetPeakMarker(pmLowest);
+      n->SetPeakHold(700);
+      n->SetPeakFallRate(12.5L);
+    }
     n->SetPosition(10.1L * (i + 1));
   }
   TScale& s = *g.Scale();
@@ -178,7 +185,16 @@ TEST_F(GaugePublishedTest, EveryKindOfPropertyComesBack) {
     EXPECT_EQ(b->AdjustLength(), a->AdjustLength()) << i;
     EXPECT_EQ(b->Center()->Radius(), a->Center()->Radius()) << i;
     EXPECT_EQ(b->Center()->Visible(), a->Center()->Visible()) << i;
+    EXPECT_EQ(b->Motion(), a->Motion()) << i;
+    EXPECT_EQ(b->SettleTime(), a->SettleTime()) << i;
+    EXPECT_EQ(b->PeakMarker(), a->PeakMarker()) << i;
+    EXPECT_EQ(b->PeakHold(), a->PeakHold()) << i;
+    EXPECT_EQ(b->PeakFallRate(), a->PeakFallRate()) << i;
+    // A form's needles are shown at rest where they point.
+    EXPECT_FALSE(b->Moving()) << i;
+    EXPECT_EQ(b->DisplayedPosition(), a->Position()) << i;
   }
+  EXPECT_FALSE(c.Animating());
   const TScale& cs = *c.Scale();
   EXPECT_EQ(cs.Max(), s.Max());
   EXPECT_EQ(cs.Min(), s.Min());

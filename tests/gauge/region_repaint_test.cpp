@@ -13,6 +13,7 @@
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge_probe.h"
 #include "render_probe.h"
+#include "shown_probe.h"
 #include "toolkit/controls/comctrls.h"
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/graphics/canvas.h"
@@ -40,25 +41,6 @@ class TStripedParent : public TCustomControl {
     Message.Result = 1;
   }
 };
-
-// The first pixel where the window differs from a full paint of the
-// control's state into a fresh image, as "x,y shown/painted"; empty when
-// none does.
-std::string FirstDifference(TWinControl* control) {
-  const QImage shown = ShownImage(control);
-  if (shown.isNull()) return "no window image";
-  const auto dc = PaintOnce(control);
-  const TDCSurface painted = GetDCSurface(dc.get());
-  if (shown.width() != painted.Width || shown.height() != painted.Height) return "sizes differ";
-  for (int y = 0; y < shown.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(painted.Bits + std::int64_t{y} * painted.Stride);
-    for (int x = 0; x < shown.width(); ++x) {
-      const std::uint32_t a = shown.pixel(x, y) & 0xFFFFFF, b = row[x] & 0xFFFFFF;
-      if (a != b) return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(a) + "/" + std::to_string(b);
-    }
-  }
-  return {};
-}
 
 class RegionRepaint : public ::testing::TestWithParam<TPath> {
  protected:

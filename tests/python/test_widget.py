@@ -162,3 +162,24 @@ def test_in_a_layout_it_follows_the_size_it_is_given(app):
     assert gauge.grab().size() == second
     assert gauge.hasHeightForWidth() and gauge.heightForWidth(240) == 240
     window.deleteLater()
+
+
+def test_a_damped_needle_is_drawn_on_its_way_then_there(gauge):
+    from PyQt6.QtTest import QTest
+
+    def wait_for(done, rounds=2500):
+        for _ in range(rounds):
+            if done():
+                return True
+            QTest.qWait(2)
+        return done()
+
+    needle = gauge.needle(0)
+    needle.setMotion(Orbimeter.NeedleMotion.MotionDamped)
+    needle.setSettleTime(30)
+    shown = []
+    gauge.displayedValueChanged.connect(shown.append)
+    gauge.setValue(50.0)
+    assert (gauge.value(), gauge.displayedValue()) == (50.0, 0.0)
+    assert wait_for(lambda: gauge.displayedValue() == 50.0)
+    assert shown[-1] == 50.0 and needle.displayedValue() == 50.0

@@ -112,9 +112,20 @@ const std::vector<SurfaceCase>& SurfaceCases() {
       {"knobColor", AsQColor(clBtnShadow), QColor(9, 9, 9), QColor(9, 9, 9)},
       {"knobRadius", 5, -2, 0},
       {"knobVisible", true, false, false},
+      {"needleMotion", O::fromValue(Orbimeter::MotionNone), O::fromValue(Orbimeter::MotionBallistics),
+       O::fromValue(Orbimeter::MotionBallistics)},
+      {"needleSettleTime", 500, 0, 1},
+      {"needleSettleTime", 500, 100000, 60000},
+      {"needlePeakMarker", O::fromValue(Orbimeter::NoPeakMarker), O::fromValue(Orbimeter::PeakLowest),
+       O::fromValue(Orbimeter::PeakLowest)},
+      {"needlePeakHold", 1000, -5, 0},
+      {"needlePeakFallRate", 20.0, -3.0, 0.0},
+      {"needlePeakFallRate", 20.0, 7.5, 7.5},
       // Keys only where the needle differs from a new one.
       {"extraNeedles", QStringList(), QStringList{"40 shape=straight color=#ff0000", "-5 width=2 hidden noKnob"},
        QStringList{"40 color=#ff0000 shape=straight", "-5 width=2 hidden noKnob"}},
+      {"extraNeedles", QStringList(), QStringList{"30 peak=lowest fall=2.5 motion=damped hold=300 settle=120"},
+       QStringList{"30 motion=damped settle=120 peak=lowest hold=300 fall=2.5"}},
   };
   return cases;
 }
@@ -218,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         GaugeChangeCase{"LabelFont", [](TOrbimeter& g) { g.Scale()->Font()->SetColor(clRed); }, {{"labelColor", 1}}},
         // Past the maximum, which moves along: the needle stays where it was.
         GaugeChangeCase{"Min", [](TOrbimeter& g) { g.Scale()->SetMax(50); }, {{"maximum", 1}}},
-        GaugeChangeCase{"Position", [](TOrbimeter& g) { g.SetPosition(40); }, {{"value", 1}}},
+        // Without motion the needle is drawn where it is set at once.
+        GaugeChangeCase{"Position", [](TOrbimeter& g) { g.SetPosition(40); }, {{"value", 1}, {"displayedValue", 1}}},
         GaugeChangeCase{"Knob", [](TOrbimeter& g) { g.Needles()->Items(0)->Center()->SetRadius(9); },
                         {{"knobRadius", 1}}},
         GaugeChangeCase{"NeedleAdded", [](TOrbimeter& g) { g.Needles()->Add(); },

@@ -128,12 +128,17 @@ TEST(DesignerRoundTripTest, ASavedGaugeLoadsBackTheSame) {
       {"zones", QStringList{"200 #ffffff hidden", "240 #ff0000"}},
       {"needleColor", QColor(Qt::yellow)},
       {"knobRadius", 8},
-      {"extraNeedles", QStringList{"180 color=#ff0000 shape=straight width=2"}},
+      {"needleMotion", 1},  // MotionDamped
+      {"needleSettleTime", 350},
+      {"needlePeakMarker", 1},  // PeakHighest
+      {"needlePeakFallRate", 5.5},
+      {"extraNeedles", QStringList{"180 color=#ff0000 shape=straight width=2 motion=ballistics peak=lowest hold=2000"}},
   };
   for (const auto& [name, value] : settings) ASSERT_TRUE(gauge->setProperty(name, value)) << name;
 
   const QByteArray ui = SaveAsDesigner(gauge.get(), fresh.get());
   ASSERT_TRUE(ui.contains("<enum>Orbimeter::AlignLeft</enum>")) << ui.toStdString();
+  ASSERT_TRUE(ui.contains("<enum>Orbimeter::MotionDamped</enum>")) << ui.toStdString();
   QBuffer buffer;
   buffer.setData(ui);
   std::unique_ptr<QWidget> form(loader->load(&buffer));

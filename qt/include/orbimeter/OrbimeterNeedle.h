@@ -33,6 +33,14 @@ class OrbimeterNeedle : public QObject {
   // At least 0.
   Q_PROPERTY(int knobRadius READ knobRadius WRITE setKnobRadius NOTIFY knobRadiusChanged)
   Q_PROPERTY(bool knobVisible READ knobVisible WRITE setKnobVisible NOTIFY knobVisibleChanged)
+  Q_PROPERTY(Orbimeter::NeedleMotion motion READ motion WRITE setMotion NOTIFY motionChanged)
+  // 1 to 60000.
+  Q_PROPERTY(int settleTime READ settleTime WRITE setSettleTime NOTIFY settleTimeChanged)
+  Q_PROPERTY(Orbimeter::PeakMarker peakMarker READ peakMarker WRITE setPeakMarker NOTIFY peakMarkerChanged)
+  Q_PROPERTY(int peakHold READ peakHold WRITE setPeakHold NOTIFY peakHoldChanged)
+  Q_PROPERTY(double peakFallRate READ peakFallRate WRITE setPeakFallRate NOTIFY peakFallRateChanged)
+  // Where it is drawn: value, or on its way there; announced frame by frame.
+  Q_PROPERTY(double displayedValue READ displayedValue NOTIFY displayedValueChanged)
   Q_CLASSINFO("index", "The needle's place in the gauge; -1 once it is removed.")
   Q_CLASSINFO("value", "Where it points; any finite value, not clamped (NaN is ignored).")
   Q_CLASSINFO("color", "The needle's colour.")
@@ -43,6 +51,12 @@ class OrbimeterNeedle : public QObject {
   Q_CLASSINFO("knobColor", "The knob's colour.")
   Q_CLASSINFO("knobRadius", "The knob's radius.")
   Q_CLASSINFO("knobVisible", "The knob is drawn.")
+  Q_CLASSINFO("motion", "How the needle is drawn following its value: at once, damped (99 % of a step in settleTime, no overshoot), or with a volume indicator's ballistics (99 % in 300 ms, 1.25 % overshoot). Zone signals follow the value itself.")
+  Q_CLASSINFO("settleTime", "Milliseconds in which the damped motion covers 99 % of a step.")
+  Q_CLASSINFO("peakMarker", "A mark at the highest (or lowest) point the needle was drawn at.")
+  Q_CLASSINFO("peakHold", "Milliseconds the peak mark is held before it falls back.")
+  Q_CLASSINFO("peakFallRate", "How fast the peak mark falls back to the needle, in percent of the range a second; 0: it stays.")
+  Q_CLASSINFO("displayedValue", "Where the needle is drawn: its value, or on its way there.")
 
  public:
   // A view of the needle whose collection ID is id. Front ends make these.
@@ -64,6 +78,12 @@ class OrbimeterNeedle : public QObject {
   QColor knobColor() const;
   int knobRadius() const;
   bool knobVisible() const;
+  Orbimeter::NeedleMotion motion() const;
+  int settleTime() const;
+  Orbimeter::PeakMarker peakMarker() const;
+  int peakHold() const;
+  double peakFallRate() const;
+  double displayedValue() const;
 
   // Front ends: a needle of its own joins the gauge as a new needle with its
   // values, and the view shows that one from then on; detach takes the values
@@ -86,6 +106,11 @@ class OrbimeterNeedle : public QObject {
   void setKnobColor(const QColor& color);
   void setKnobRadius(int radius);
   void setKnobVisible(bool visible);
+  void setMotion(Orbimeter::NeedleMotion motion);
+  void setSettleTime(int milliseconds);
+  void setPeakMarker(Orbimeter::PeakMarker marker);
+  void setPeakHold(int milliseconds);
+  void setPeakFallRate(double percentPerSecond);
 
  signals:
   void indexChanged(int index);
@@ -98,6 +123,12 @@ class OrbimeterNeedle : public QObject {
   void knobColorChanged(const QColor& color);
   void knobRadiusChanged(int radius);
   void knobVisibleChanged(bool visible);
+  void motionChanged(Orbimeter::NeedleMotion motion);
+  void settleTimeChanged(int milliseconds);
+  void peakMarkerChanged(Orbimeter::PeakMarker marker);
+  void peakHoldChanged(int milliseconds);
+  void peakFallRateChanged(double percentPerSecond);
+  void displayedValueChanged(double displayedValue);
 
  private:
   TNeedle* needle() const;

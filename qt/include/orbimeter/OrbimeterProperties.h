@@ -23,6 +23,8 @@
 #define ORBIMETER_PART_LOOK 1u
 #define ORBIMETER_PART_NEEDLES 2u
 #define ORBIMETER_PART_ZONES 4u
+// Frame by frame: the needles as drawn on their way (displayedValue).
+#define ORBIMETER_PART_MOTION 8u
 
 // clang-format off
 // The limits come first, so that Designer's order sets them before the value
@@ -93,7 +95,12 @@
   X(QColor, knobColor, setKnobColor, ORBIMETER_PART_NEEDLES, "The colour of needle 0's knob.") \
   X(int, knobRadius, setKnobRadius, ORBIMETER_PART_NEEDLES, "The radius of needle 0's knob.") \
   X(bool, knobVisible, setKnobVisible, ORBIMETER_PART_NEEDLES, "Needle 0's knob is drawn.") \
-  X(QStringList, extraNeedles, setExtraNeedles, ORBIMETER_PART_NEEDLES, "The needles after the first, each as 'value key=value ...' (keys color, shape=straight, width, adjust, knobColor, knobRadius; words hidden, noKnob).")
+  X(Orbimeter::NeedleMotion, needleMotion, setNeedleMotion, ORBIMETER_PART_NEEDLES, "How needle 0 is drawn following its value: at once, damped (99 % of a step in needleSettleTime, no overshoot), or with a volume indicator's ballistics (99 % in 300 ms, 1.25 % overshoot). Zone signals follow the value itself.") \
+  X(int, needleSettleTime, setNeedleSettleTime, ORBIMETER_PART_NEEDLES, "Milliseconds in which needle 0's damped motion covers 99 % of a step.") \
+  X(Orbimeter::PeakMarker, needlePeakMarker, setNeedlePeakMarker, ORBIMETER_PART_NEEDLES, "A mark at the highest (or lowest) point needle 0 was drawn at.") \
+  X(int, needlePeakHold, setNeedlePeakHold, ORBIMETER_PART_NEEDLES, "Milliseconds needle 0's peak mark is held before it falls back.") \
+  X(double, needlePeakFallRate, setNeedlePeakFallRate, ORBIMETER_PART_NEEDLES, "How fast needle 0's peak mark falls back to the needle, in percent of the range a second; 0: it stays.") \
+  X(QStringList, extraNeedles, setExtraNeedles, ORBIMETER_PART_NEEDLES, "The needles after the first, each as 'value key=value ...' (keys color, shape=straight, width, adjust, knobColor, knobRadius, motion=damped|ballistics, settle, peak=highest|lowest, hold, fall; words hidden, noKnob).")
 // clang-format on
 
 #define ORBIMETER_Q_PROPERTY(Type, name, setter, part, doc) \
@@ -116,11 +123,14 @@
 
 // The rest of a front end's surface, beside the list: the counts, the needle
 // and zone objects, and the gauge's events as signals.
-#define ORBIMETER_DECLARE_COUNTS                                                \
-  Q_PROPERTY(int needleCount READ needleCount NOTIFY needleCountChanged)        \
-  Q_PROPERTY(int zoneCount READ zoneCount NOTIFY zoneCountChanged)              \
-  Q_CLASSINFO("needleCount", "How many needles the gauge has.")                 \
-  Q_CLASSINFO("zoneCount", "How many zones the scale has.")
+#define ORBIMETER_DECLARE_COUNTS                                                                 \
+  Q_PROPERTY(int needleCount READ needleCount NOTIFY needleCountChanged)                         \
+  Q_PROPERTY(int zoneCount READ zoneCount NOTIFY zoneCountChanged)                               \
+  Q_PROPERTY(double displayedValue READ displayedValue NOTIFY displayedValueChanged)             \
+  Q_CLASSINFO("needleCount", "How many needles the gauge has.")                                  \
+  Q_CLASSINFO("zoneCount", "How many zones the scale has.")                                      \
+  Q_CLASSINFO("displayedValue",                                                                  \
+              "Where needle 0 is drawn: value, or on its way there (needleMotion); announced frame by frame.")
 
 // Public. Needle index (0 is the one value moves) and zone index (in the
 // sorted zones) as Qt objects, kept by the front end; null for an index out
@@ -132,6 +142,7 @@
 #define ORBIMETER_DECLARE_ITEM_ACCESS                                                 \
   int needleCount() const;                                                            \
   int zoneCount() const;                                                              \
+  double displayedValue() const;                                                      \
   Q_INVOKABLE OrbimeterNeedle* needle(int index);                                     \
   Q_INVOKABLE OrbimeterZone* zone(int index);                                         \
   Q_INVOKABLE OrbimeterNeedle* addNeedle();                                           \
@@ -149,6 +160,7 @@
 #define ORBIMETER_DECLARE_EVENT_SIGNALS           \
   void needleCountChanged(int count);             \
   void zoneCountChanged(int count);               \
+  void displayedValueChanged(double value);       \
   void errorOccurred(const QString& message);     \
   void needleZoneEntered(int needle, int zone);   \
   void needleZoneExited(int needle, int zone);    \

@@ -33,4 +33,13 @@ Q_ENUM_NS(TickShape)
 enum NeedleShape { NeedleArrow, NeedleStraight };
 Q_ENUM_NS(NeedleShape)
 
+// How a needle follows its value: at once; critically damped, settling in
+// its settle time; or with a volume indicator's ballistics.
+enum NeedleMotion { MotionNone, MotionDamped, MotionBallistics };
+Q_ENUM_NS(NeedleMotion)
+
+// A mark at the highest, or lowest, point a needle reached.
+enum PeakMarker { NoPeakMarker, PeakHighest, PeakLowest };
+Q_ENUM_NS(PeakMarker)
+
 }  // namespace Orbimeter
