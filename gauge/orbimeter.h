@@ -118,6 +118,14 @@ class TCustomOrbimeter : public TCustomControl {
   TRect DialRect() const;
   TDialLayout DialLayout(const TRect& Inner) const;
 
+  // Device pixels per logical pixel at the last paint: the ratio of the
+  // screen the gauge's window is on (1 before the first paint, and on any
+  // surface that is not a window). Paint lays the gauge out in device
+  // pixels, every width, length, margin and font height of its parts
+  // scaled by it, so that a gauge at ratio 2 is the picture of one twice
+  // the size.
+  long double PixelScale() const { return FPixelScale; }
+
   // Seconds spent in the last paint; 0 before the first.
   long double PaintTime() const { return FPaintTime; }
 
@@ -134,6 +142,7 @@ class TCustomOrbimeter : public TCustomControl {
   void Loaded() override;
   void CreateParams(TCreateParams& Params) override;
   void Paint() override;
+  bool PaintsAtPixelRatio() const override { return true; }
   void WndProc(TMessage& Message) override;
 
  private:
@@ -143,6 +152,13 @@ class TCustomOrbimeter : public TCustomControl {
   // Outer bevel, border and inner bevel inside Rect (the client area); the
   // dial goes into DialRect, the same rectangle less the frames.
   void PaintFrames(TRect Rect);
+  // The client rectangle, DialRect of it and DialLayout at the pixel scale.
+  TRect ScaledClientRect() const;
+  TRect ScaledDialRect(const TRect& Client) const;
+  TDialLayout ScaledDialLayout(const TRect& Inner, long double Scale) const;
+  // The box a needle covers at the last paint's pixel scale, in logical
+  // pixels (rounded outward).
+  TRect NeedleBoxNow(TNeedle* Needle) const;
   void FrameChanged();
 
   TColor FBevelHighLightColor = Default::BevelHighLightColor;
@@ -156,6 +172,7 @@ class TCustomOrbimeter : public TCustomControl {
   std::unique_ptr<TNeedles> FNeedles;
   std::optional<long double> FLoadedPosition;  // Position as read, until Loaded
   long double FPaintTime = 0;
+  long double FPixelScale = 1;
   std::unique_ptr<TScale> FScale;
   bool FUseGDIPlus = false;
 };

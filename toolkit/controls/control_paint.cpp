@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/core/scope_exit.h"
@@ -80,9 +81,26 @@ QImage PartOf(QImage& view, const QRect& part) {
 // Copies what a paint drew onto the window's painter. A painter that keeps
 // what it is given (a QPicture, a printer) gets a copy of its own, since
 // the pixels belong to the next paint.
-void CopyToPainter(QPainter& painter, QPoint at, const QImage& image) {
+void CopyToPainter(QPainter& painter, QPointF at, const QImage& image) {
   const bool drawsAtOnce = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
   painter.drawImage(at, drawsAtOnce ? image : image.copy());
+}
+
+// Device pixels per logical pixel where the painter draws: the scale of its
+// device transform (the screen's ratio, or an image's that a widget is
+// rendered into); 1 when it turns or shears, or scales unevenly.
+double PixelRatioOf(const QPainter& painter) {
+  const QTransform t = painter.deviceTransform();
+  if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 0) return 1;
+  return t.m11();
+}
+
+// The device pixels that cover a logical rectangle at ratio.
+QRect DevicePart(const QRect& logical, double ratio) {
+  if (ratio == 1) return logical;
+  const auto down = [ratio](int v) { return static_cast<int>(std::floor(v * ratio + 1e-6)); };
+  const int left = down(logical.left()), top = down(logical.top());
+  return QRect(left, top, ScaledPixels(logical.right() + 1, ratio) - left, ScaledPixels(logical.bottom() + 1, ratio) - top);
 }
 
 QRgb ToQRgb(TColor color) {
@@ -238,23 +256,32 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
   const QRect part = clientArea.intersected(exposed.boundingRect());
   if (!part.isEmpty()) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (c->DoubleBuffered() && std::int64_t{client.Right} * client.Bottom <= kMaxWholePixels) {
+    const double ratio = c->PaintsAtPixelRatio() ? PixelRatioOf(painter) : 1;
+    const QSize wholeSize(ScaledPixels(client.Right, ratio), ScaledPixels(client.Bottom, ratio));
+    if (c->DoubleBuffered() && std::int64_t{wholeSize.width()} * wholeSize.height() <= kMaxWholePixels) {
       // The part within a surface of the client size, which the
-      // anti-aliased service draws on whole.
-      TPaintScratch scratch(clientArea.size());
-      QImage whole = scratch.View(clientArea.size());
+      // anti-aliased service draws on whole; at a device pixel ratio, the
+      // device pixels that cover the part.
+      TPaintScratch scratch(wholeSize);
+      QImage whole = scratch.View(wholeSize);
       if (!whole.isNull()) {
-        const QPoint at = part.topLeft() - clientArea.topLeft();
+        const QRect at = DevicePart(part.translated(-clientArea.topLeft()), ratio).intersected(whole.rect());
         // Not filled first: the erase fills it, or the control paints
         // every pixel itself (the gauge), and a fill would cost a tenth
         // of a paint after a needle move.
-        QImage view = PartOf(whole, QRect(at, part.size()));
+        QImage view = PartOf(whole, at);
         TDeviceContext dc(&view);
         dc.SetOrigin({at.x(), at.y()});
         dc.SetWhole(&whole, {at.x(), at.y()});
+        dc.SetPixelRatio(ratio);
         RenderClient(c, dc);
         if (windowWent()) return false;
-        CopyToPainter(painter, part.topLeft(), view);
+        if (ratio == 1) {
+          CopyToPainter(painter, part.topLeft(), view);
+        } else {
+          view.setDevicePixelRatio(ratio);
+          CopyToPainter(painter, QPointF(clientArea.topLeft()) + QPointF(at.topLeft()) / ratio, view);
+        }
         copied = true;
       }
     } else {

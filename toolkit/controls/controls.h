@@ -317,6 +317,10 @@ class TWinControl : public TControl {
   virtual void AlignControls(TControl* AControl, TRect& Rect);
   // Draws the control's own content into DC; the default draws nothing.
   virtual void PaintWindow(HDC DC);
+  // Whether PaintWindow draws at the window's device pixel ratio (reading
+  // it with GetDCPixelRatio) for a double-buffered control; otherwise it
+  // draws in logical pixels and Qt enlarges the picture.
+  virtual bool PaintsAtPixelRatio() const { return false; }
   // Paints the visible graphic children into DC, each at its position.
   void PaintControls(HDC DC);
   void BoundsChanged() override;
