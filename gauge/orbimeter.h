@@ -142,7 +142,9 @@ class TCustomOrbimeter : public TCustomControl {
   void Loaded() override;
   void CreateParams(TCreateParams& Params) override;
   void Paint() override;
-  bool PaintsAtPixelRatio() const override { return true; }
+  // Not over the parent's background: the parent paints that in logical
+  // pixels.
+  bool PaintsAtPixelRatio() override;
   void WndProc(TMessage& Message) override;
 
  private:

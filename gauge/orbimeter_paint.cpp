@@ -61,6 +61,8 @@ void TCustomOrbimeter::PaintParentBackground() {
   parent->Perform(WM_ERASEBKGND, param, param);
 }
 
+bool TCustomOrbimeter::PaintsAtPixelRatio() { return !UsesParentBackground(); }
+
 void TCustomOrbimeter::PaintFrames(TRect Rect) {
   TColor top, bottom;
   if (FBevelOuter != bvNone) {

@@ -1,6 +1,7 @@
 // A needle change repaints only the boxes the needle covered and covers, and
 // what the window then shows is exactly what a full paint of the same state
-// gives. The sequences of changes are random (seeded), on both paths.
+// gives. The sequences of changes are random (seeded), on both paths; the
+// program runs again at device pixel ratio 2.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -41,19 +42,30 @@ class TStripedParent : public TCustomControl {
   }
 };
 
+// A full paint of the control's state: into a fresh image at ratio 1; at
+// another device pixel ratio (QT_SCALE_FACTOR), the window's own repaint of
+// all of it.
+QImage FullPaint(TWinControl* control, QSize shownSize) {
+  if (shownSize == QSize(control->Width(), control->Height())) {
+    const auto dc = PaintOnce(control);
+    const TDCSurface s = GetDCSurface(dc.get());
+    return QImage(s.Bits, s.Width, s.Height, s.Stride, QImage::Format_ARGB32_Premultiplied).copy();
+  }
+  control->Invalidate();
+  control->Update();
+  return ShownImage(control);
+}
+
 // The first pixel where the window differs from a full paint of the
-// control's state into a fresh image, as "x,y shown/painted"; empty when
-// none does.
+// control's state, as "x,y shown/painted"; empty when none does.
 std::string FirstDifference(TWinControl* control) {
   const QImage shown = ShownImage(control);
   if (shown.isNull()) return "no window image";
-  const auto dc = PaintOnce(control);
-  const TDCSurface painted = GetDCSurface(dc.get());
-  if (shown.width() != painted.Width || shown.height() != painted.Height) return "sizes differ";
+  const QImage painted = FullPaint(control, shown.size());
+  if (shown.size() != painted.size()) return "sizes differ";
   for (int y = 0; y < shown.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(painted.Bits + std::int64_t{y} * painted.Stride);
     for (int x = 0; x < shown.width(); ++x) {
-      const std::uint32_t a = shown.pixel(x, y) & 0xFFFFFF, b = row[x] & 0xFFFFFF;
+      const std::uint32_t a = shown.pixel(x, y) & 0xFFFFFF, b = painted.pixel(x, y) & 0xFFFFFF;
       if (a != b) return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(a) + "/" + std::to_string(b);
     }
   }
@@ -74,7 +86,8 @@ class RegionRepaint : public ::testing::TestWithParam<TPath> {
     gauge->Needles()->Clear();
     gauge->OnPaint = TNotifyEvent([this](TObject*) {
       const TDCSurface s = GetDCSurface(gauge->Canvas()->Handle());
-      if (updating && std::int64_t{s.Width} * s.Height < std::int64_t{gauge->Width()} * gauge->Height()) ++partialPaints;
+      const TDCSurface whole = GetDCWholeSurface(gauge->Canvas()->Handle(), nullptr);
+      if (updating && std::int64_t{s.Width} * s.Height < std::int64_t{whole.Width} * whole.Height) ++partialPaints;
     });
   }
   void TearDown() override {

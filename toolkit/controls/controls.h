@@ -320,7 +320,7 @@ class TWinControl : public TControl {
   // Whether PaintWindow draws at the window's device pixel ratio (reading
   // it with GetDCPixelRatio) for a double-buffered control; otherwise it
   // draws in logical pixels and Qt enlarges the picture.
-  virtual bool PaintsAtPixelRatio() const { return false; }
+  virtual bool PaintsAtPixelRatio() { return false; }
   // Paints the visible graphic children into DC, each at its position.
   void PaintControls(HDC DC);
   void BoundsChanged() override;

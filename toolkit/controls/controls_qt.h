@@ -108,6 +108,6 @@ void DrawNonClientFrame(QPainter& painter, const QRect& bounds, std::uint32_t st
 QWidget* WidgetOf(TWinControl* control);
 QImage GrabWindow(TWinControl* control);
 // For tests: the window's pixels as the last paints left them in the
-// backing store of its top-level window (RGB32), with nothing rendered anew;
-// null where the platform keeps no image.
+// backing store of its top-level window (RGB32, device pixels), with nothing
+// rendered anew; null where the platform keeps no image.
 QImage ShownImage(TWinControl* control);
