@@ -170,44 +170,67 @@ void RenderHostedWidgets(TWinControl* c, QPainter& painter, TPoint origin, std::
 }
 
 // Paints c, then its visible windowed children, onto dc with c's top-left
-// corner at (x, y), all within clip (logical coordinates of dc).
+// corner at (x, y), all within clip (logical coordinates of dc). At a pixel
+// ratio other than 1 the logical coordinates are dc's pixels divided by it
+// (its origin included); a control that paints at the ratio gets device
+// pixels, any other is enlarged.
 void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, const TRect64& clip) {
   const TRect64 bounds = TRect64{x, y, x + c->Width(), y + c->Height()}.Intersect(clip);
   if (bounds.IsEmpty()) return;
   c->SetControlState(c->ControlState() + TControlState{csPaintCopy});
+  const double ratio = dc->PixelRatio();
   const std::int64_t frame = TWinControlAccess::NonClient(c);
   const TRect client = c->ClientRect();
   const TRect64 clientArea{x + frame, y + frame, x + frame + client.Right, y + frame + client.Bottom};
   const TRect64 part = clientArea.Intersect(bounds);
   // The part lies within the surface, an image that is there already.
   QImage image;
+  QRect device;  // the image's pixels, from the client area's corner
   if (!part.IsEmpty()) {
-    image = QImage(static_cast<int>(part.Right - part.Left), static_cast<int>(part.Bottom - part.Top), kDCFormat);
+    const double imageRatio = ratio != 1 && TWinControlAccess::PaintsAtPixelRatio(c) ? ratio : 1;
+    device = DevicePart(part.Offset(-clientArea.Left, -clientArea.Top).ToQRect(), imageRatio);
+    image = QImage(device.size(), kDCFormat);
     if (!image.isNull()) {
       image.fill(ToQRgb(c->Color()));
       TDeviceContext clientDC(&image);
-      clientDC.SetOrigin({SaturateInt32(part.Left - clientArea.Left), SaturateInt32(part.Top - clientArea.Top)});
+      clientDC.SetOrigin({device.x(), device.y()});
+      clientDC.SetPixelRatio(imageRatio);
       TWinControlAccess::RenderClient(c, clientDC);
+      image.setDevicePixelRatio(imageRatio);
     }
   }
   // Surface coordinates from here on; bounds lies within the surface.
   const TPoint org = dc->Origin();
-  const std::int64_t ox = org.X, oy = org.Y;
+  const std::int64_t ox = ratio == 1 ? org.X : 0, oy = ratio == 1 ? org.Y : 0;
   {
     QPainter painter(dc->Image());
+    if (ratio != 1) painter.setTransform(QTransform(ratio, 0, 0, ratio, -org.X, -org.Y));
     painter.setClipRect(bounds.Offset(-ox, -oy).ToQRect());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (!image.isNull()) painter.drawImage(QPoint(static_cast<int>(part.Left - ox), static_cast<int>(part.Top - oy)), image);
+    if (!image.isNull()) {
+      if (ratio == 1) {
+        painter.drawImage(QPoint(static_cast<int>(part.Left - ox), static_cast<int>(part.Top - oy)), image);
+      } else {
+        const double r = image.devicePixelRatio();
+        painter.drawImage(QRectF(static_cast<qreal>(clientArea.Left) + device.x() / r,
+                                 static_cast<qreal>(clientArea.Top) + device.y() / r, device.width() / r,
+                                 device.height() / r),
+                          image);
+      }
+    }
     // The frame's edges lie outside the surface, or on it; a margin of a few
     // pixels keeps the hidden ones hidden and the numbers within int.
-    const TRect64 surface{-8, -8, dc->Image()->width() + 8, dc->Image()->height() + 8};
+    const TRect64 surface{static_cast<std::int64_t>(org.X / ratio) - ox - 8,
+                          static_cast<std::int64_t>(org.Y / ratio) - oy - 8,
+                          static_cast<std::int64_t>((org.X + dc->Image()->width()) / ratio) - ox + 8,
+                          static_cast<std::int64_t>((org.Y + dc->Image()->height()) / ratio) - oy + 8};
     TRect64 frameRect = TRect64{x, y, x + c->Width(), y + c->Height()}.Offset(-ox, -oy);
     frameRect = {std::max(frameRect.Left, surface.Left), std::max(frameRect.Top, surface.Top),
                  std::min(frameRect.Right, surface.Right), std::min(frameRect.Bottom, surface.Bottom)};
     const TCreateParams params = TWinControlAccess::Params(c);
     DrawNonClientFrame(painter, frameRect.ToQRect(), params.Style, params.ExStyle);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    RenderHostedWidgets(c, painter, org, x, y, bounds);
+    RenderHostedWidgets(c, painter, {static_cast<std::int32_t>(ox), static_cast<std::int32_t>(oy)}, x, y, bounds);
   }
   for (int i = 0; i < c->ControlCount(); ++i) {
     auto* child = dynamic_cast<TWinControl*>(c->Controls(i));
@@ -343,8 +366,12 @@ void TWinControl::PaintControls(HDC DC) {
 void TWinControl::PaintTo(HDC DC, std::int32_t X, std::int32_t Y) {
   if (!DC || !DC->Image() || DC->Image()->isNull()) return;
   const TPoint org = DC->Origin();
-  const TRect64 surface{org.X, org.Y, std::int64_t{org.X} + DC->Image()->width(),
-                        std::int64_t{org.Y} + DC->Image()->height()};
+  const double ratio = DC->PixelRatio();
+  // The logical pixels the surface covers, rounded outward.
+  const TRect64 surface{static_cast<std::int64_t>(std::floor(org.X / ratio)),
+                        static_cast<std::int64_t>(std::floor(org.Y / ratio)),
+                        static_cast<std::int64_t>(std::ceil((std::int64_t{org.X} + DC->Image()->width()) / ratio)),
+                        static_cast<std::int64_t>(std::ceil((std::int64_t{org.Y} + DC->Image()->height()) / ratio))};
   PaintToClipped(this, DC, X, Y, surface);
 }
 

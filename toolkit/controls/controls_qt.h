@@ -92,6 +92,7 @@ struct TWinControlAccess {
   static std::int32_t NonClient(const TWinControl* c);
   // The window's parameters, or those it would be made with now.
   static TCreateParams Params(TWinControl* c);
+  static bool PaintsAtPixelRatio(TWinControl* c) { return c->PaintsAtPixelRatio(); }
   // Qt deleted the window (its foreign parent went): the control lets go of
   // it without deleting it again.
   static void ForgetWindow(TWinControl* c);

@@ -49,6 +49,12 @@ TDCSurface GetDCWholeSurface(HDC dc, TPoint* origin) {
 
 double GetDCPixelRatio(HDC dc) { return dc ? dc->PixelRatio() : 1; }
 
+bool SetDCPixelRatio(HDC dc, double ratio) {
+  if (!dc || !std::isfinite(ratio) || ratio <= 0) return false;
+  dc->SetPixelRatio(ratio);
+  return true;
+}
+
 std::int32_t ScaledPixels(std::int32_t logical, double ratio) {
   if (ratio == 1) return logical;
   // A hair below a whole number is that number (1.5 × 2 in binary).

@@ -48,6 +48,11 @@ TDCSurface GetDCWholeSurface(HDC dc, TPoint* origin);
 // ratio lays itself out in device pixels, ScaledPixels of its client size;
 // every other context has ratio 1.
 double GetDCPixelRatio(HDC dc);
+// Gives a context a ratio (finite and above 0; anything else is ignored):
+// TWinControl::PaintTo then draws at it, the control's position and size in
+// logical pixels, the context's origin in its own pixels. A picture of a
+// control at ratio R: a memory DC of ScaledPixels of its size, this, PaintTo.
+bool SetDCPixelRatio(HDC dc, double ratio);
 // A logical length in device pixels at Ratio: rounded up, so that the
 // device pixels cover every logical one.
 std::int32_t ScaledPixels(std::int32_t logical, double ratio);
