@@ -169,6 +169,7 @@ void TCustomOrbimeter::SetScale(TScale* Value) { FScale->Assign(Value); }
 void TCustomOrbimeter::WndProc(TMessage& Message) {
   switch (Message.Msg) {
     case CM_COLORCHANGED:
+    case CM_SYSCOLORCHANGE:
     case CM_FONTCHANGED:
     case CM_TEXTCHANGED:
       TCustomControl::WndProc(Message);

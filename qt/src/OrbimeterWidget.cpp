@@ -14,6 +14,7 @@
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
 #include "orbimeter_accessible.h"
+#include "orbimeter_palette.h"
 #include "orbimeter_views.h"
 #include "toolkit/controls/foreign_host_qt.h"
 #include "toolkit/core/scope_exit.h"
@@ -133,6 +134,8 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
   // The gauge's window is made now, inside this widget: never a window of
   // its own.
   HostWindowIn(gauge_.get(), this);
+  OrbimeterUseSystemColors(*gauge_);
+  followPalette();
   attachOrbimeterAccessibility(*this);
   views_ = std::make_unique<OrbimeterViews>(this, QWidget::staticMetaObject, gauge_.get());
   OrbimeterRegisterErrorTarget(gauge_.get(), this);
@@ -209,7 +212,23 @@ bool OrbimeterWidget::event(QEvent* e) {
     QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), QString::fromStdString(gauge_->Hint()), this);
     return true;
   }
-  return QWidget::event(e);
+  const bool handled = QWidget::event(e);
+  switch (e->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::ActivationChange: followPalette(); break;
+    default: break;
+  }
+  return handled;
+}
+
+// The palette's group for the widget's state: disabled, or the window
+// active or not.
+void OrbimeterWidget::followPalette() {
+  const QPalette::ColorGroup group = !isEnabled()         ? QPalette::Disabled
+                                     : isActiveWindow()   ? QPalette::Active
+                                                          : QPalette::Inactive;
+  gauge_->SetSystemColors(OrbimeterSystemColors(palette(), group));
 }
 
 // Qt sends no resize event to a hidden widget until it shows.

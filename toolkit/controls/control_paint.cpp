@@ -177,6 +177,7 @@ void RenderHostedWidgets(TWinControl* c, QPainter& painter, TPoint origin, std::
 void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, const TRect64& clip) {
   const TRect64 bounds = TRect64{x, y, x + c->Width(), y + c->Height()}.Intersect(clip);
   if (bounds.IsEmpty()) return;
+  const TSystemColorScope colors(c->SystemColors());
   c->SetControlState(c->ControlState() + TControlState{csPaintCopy});
   const double ratio = dc->PixelRatio();
   const std::int64_t frame = TWinControlAccess::NonClient(c);
@@ -265,6 +266,7 @@ void TWinControlAccess::RenderClient(TWinControl* c, TDeviceContext& dc) {
 TCreateParams TWinControlAccess::Params(TWinControl* c) { return c->CurrentParams(); }
 
 bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const QRegion& exposed) {
+  const TSystemColorScope colors(c->SystemColors());
   const std::int32_t frame = NonClient(c);
   const TRect client = c->ClientRect();
   const QRect clientArea(frame, frame, client.Right, client.Bottom);

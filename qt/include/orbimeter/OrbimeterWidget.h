@@ -125,6 +125,7 @@ class OrbimeterWidget : public QWidget {
  private:
   class Gauge;
   void followSize();
+  void followPalette();
   void announceChanges(unsigned parts);
 
   std::unique_ptr<Gauge> gauge_;
