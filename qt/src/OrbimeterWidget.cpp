@@ -15,6 +15,7 @@
 #include "gauge/orbimeter.h"
 #include "orbimeter_accessible.h"
 #include "orbimeter_palette.h"
+#include "orbimeter_surface.h"
 #include "orbimeter_views.h"
 #include "toolkit/controls/foreign_host_qt.h"
 #include "toolkit/core/scope_exit.h"
@@ -136,6 +137,8 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
   HostWindowIn(gauge_.get(), this);
   OrbimeterUseSystemColors(*gauge_);
   followPalette();
+  followedFont_ = OrbimeterQFont(*gauge_->Font());
+  followFont();
   attachOrbimeterAccessibility(*this);
   views_ = std::make_unique<OrbimeterViews>(this, QWidget::staticMetaObject, gauge_.get());
   OrbimeterRegisterErrorTarget(gauge_.get(), this);
@@ -217,9 +220,28 @@ bool OrbimeterWidget::event(QEvent* e) {
     case QEvent::PaletteChange:
     case QEvent::EnabledChange:
     case QEvent::ActivationChange: followPalette(); break;
+    case QEvent::FontChange: followFont(); break;
     default: break;
   }
   return handled;
+}
+
+// The caption's and the labels' fonts, while each is the one the widget
+// gave it last (the gauge's default at first), take the widget's font where
+// one was set on it, passed down by a parent or by a style sheet, and the
+// gauge's default font again where none is; a font set on the gauge or
+// through a property stays.
+void OrbimeterWidget::followFont() {
+  const TFont defaults;
+  const QFont wanted = font().resolveMask() ? font() : OrbimeterQFont(defaults);
+  TFont converted;
+  converted.Assign(gauge_->Font());
+  OrbimeterAssignFont(converted, wanted);
+  const QFont next = OrbimeterQFont(converted);
+  if (next == followedFont_) return;
+  for (TFont* f : {gauge_->Font(), gauge_->Scale()->Font()})
+    if (OrbimeterQFont(*f) == followedFont_) OrbimeterAssignFont(*f, wanted);
+  followedFont_ = next;
 }
 
 // The palette's group for the widget's state: disabled, or the window

@@ -37,6 +37,7 @@ void OrbimeterAssignFont(TFont& font, const QFont& value) {
   next.Assign(&font);
   next.SetName(value.family().toStdString());
   if (value.pointSize() > 0) next.SetSize(value.pointSize());
+  else if (value.pixelSize() > 0) next.SetHeight(-value.pixelSize());
   TFontStyles style;
   if (value.bold()) style.Include(fsBold);
   if (value.italic()) style.Include(fsItalic);

@@ -8,6 +8,7 @@
 // by its NOTIFY signal however it was made, through these properties,
 // through gauge() or by a form file being read.
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -126,8 +127,12 @@ class OrbimeterWidget : public QWidget {
   class Gauge;
   void followSize();
   void followPalette();
+  void followFont();
   void announceChanges(unsigned parts);
 
   std::unique_ptr<Gauge> gauge_;
+  // The font the gauge's caption and labels had from the widget last; a
+  // font that still reads so follows the widget's.
+  QFont followedFont_;
   std::unique_ptr<OrbimeterViews> views_;
 };
