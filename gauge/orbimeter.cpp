@@ -162,6 +162,10 @@ void TCustomOrbimeter::SetUseGDIPlus(bool Value) {
   if (StoreChanged(FUseGDIPlus, Value)) InvalidateScale();
 }
 
+void TCustomOrbimeter::SetScaleContents(bool Value) {
+  if (StoreChanged(FScaleContents, Value)) InvalidateScale();
+}
+
 void TCustomOrbimeter::SetNeedles(TNeedles* Value) { FNeedles->Assign(Value); }
 
 void TCustomOrbimeter::SetScale(TScale* Value) { FScale->Assign(Value); }

@@ -52,6 +52,10 @@ class TCustomOrbimeter : public TCustomControl {
     static constexpr TBorderStyle BorderStyle = bsNone;
     static constexpr TCaptionLayout CaptionLayout = clAboveCenter;
     static constexpr TColor Color = clBtnFace;
+    static constexpr bool ScaleContents = false;
+    // The extent (the client area's smaller side) at which ScaleContents
+    // draws every length as set.
+    static constexpr std::int32_t DesignExtent = 200;
   };
 
   // Marks the scale image stale and repaints.
@@ -112,18 +116,23 @@ class TCustomOrbimeter : public TCustomControl {
   void SetScale(TScale* Value);
   bool UseGDIPlus() const { return FUseGDIPlus; }
   void SetUseGDIPlus(bool Value);
+  // Fonts, frames, margins, band, ticks, needles and knobs grow and shrink
+  // with the gauge, as set at Default::DesignExtent; off, they keep their
+  // pixel sizes at every size.
+  bool ScaleContents() const { return FScaleContents; }
+  void SetScaleContents(bool Value);
 
   // What Paint lays the dial out in: the client rectangle inside the frames
   // that are drawn; and the dial laid out in such a rectangle.
   TRect DialRect() const;
   TDialLayout DialLayout(const TRect& Inner) const;
 
-  // Device pixels per logical pixel at the last paint: the ratio of the
-  // screen the gauge's window is on (1 before the first paint, and on any
-  // surface that is not a window). Paint lays the gauge out in device
-  // pixels, every width, length, margin and font height of its parts
-  // scaled by it, so that a gauge at ratio 2 is the picture of one twice
-  // the size.
+  // What the lengths of the parts (every width, length, margin and font
+  // height) were scaled by at the last paint: the device pixel ratio of the
+  // surface (the screen's the window is on; 1 elsewhere), times the
+  // gauge's size over its design extent under ScaleContents. Paint lays the
+  // gauge out in device pixels, so that a gauge at ratio 2 is the picture
+  // of one twice the size with ScaleContents on.
   long double PixelScale() const { return FPixelScale; }
 
   // Seconds spent in the last paint; 0 before the first.
@@ -154,6 +163,8 @@ class TCustomOrbimeter : public TCustomControl {
   // Outer bevel, border and inner bevel inside Rect (the client area); the
   // dial goes into DialRect, the same rectangle less the frames.
   void PaintFrames(TRect Rect);
+  // The size over the design extent under ScaleContents; 1 otherwise.
+  long double ContentScale() const;
   // The client rectangle, DialRect of it and DialLayout at the pixel scale.
   TRect ScaledClientRect() const;
   TRect ScaledDialRect(const TRect& Client) const;
@@ -175,6 +186,8 @@ class TCustomOrbimeter : public TCustomControl {
   std::optional<long double> FLoadedPosition;  // Position as read, until Loaded
   long double FPaintTime = 0;
   long double FPixelScale = 1;
+  double FDeviceRatio = 1;  // of the last paint's surface
+  bool FScaleContents = Default::ScaleContents;
   std::unique_ptr<TScale> FScale;
   bool FUseGDIPlus = false;
 };

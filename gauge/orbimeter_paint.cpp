@@ -1,6 +1,7 @@
 // The painting pipeline: parent background (only when the scale image is
 // about to be rendered anew), the three frames, the layout, the scale, the
 // needles, the paint time, OnPaint.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -61,6 +62,13 @@ void TCustomOrbimeter::PaintParentBackground() {
   parent->Perform(WM_ERASEBKGND, param, param);
 }
 
+long double TCustomOrbimeter::ContentScale() const {
+  if (!FScaleContents) return 1;
+  const TRect client = ClientRect();
+  const std::int32_t extent = std::max(std::min(client.Right, client.Bottom), 1);
+  return static_cast<long double>(extent) / Default::DesignExtent;
+}
+
 bool TCustomOrbimeter::PaintsAtPixelRatio() { return !UsesParentBackground(); }
 
 void TCustomOrbimeter::PaintFrames(TRect Rect) {
@@ -83,8 +91,8 @@ TRect TCustomOrbimeter::DialRect() const {
 
 TRect TCustomOrbimeter::ScaledClientRect() const {
   TRect client = ClientRect();
-  client.Right = ScaledPixels(client.Right, static_cast<double>(FPixelScale));
-  client.Bottom = ScaledPixels(client.Bottom, static_cast<double>(FPixelScale));
+  client.Right = ScaledPixels(client.Right, FDeviceRatio);
+  client.Bottom = ScaledPixels(client.Bottom, FDeviceRatio);
   return client;
 }
 
@@ -106,10 +114,10 @@ TRect TCustomOrbimeter::NeedleBoxNow(TNeedle* Needle) const {
   const TRect rect = ScaledDialRect(ScaledClientRect());
   const TDialLayout layout = ScaledDialLayout(rect, FPixelScale);
   const TRect box = Needle->Bounds(rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
-  if (FPixelScale == 1 || box.IsEmpty()) return box;
+  if (FDeviceRatio == 1 || box.IsEmpty()) return box;
   // Outward to whole logical pixels.
-  const auto down = [this](std::int32_t v) { return SaturateInt32(static_cast<std::int64_t>(std::floor(v / FPixelScale))); };
-  const auto up = [this](std::int32_t v) { return SaturateInt32(static_cast<std::int64_t>(std::ceil(v / FPixelScale))); };
+  const auto down = [this](std::int32_t v) { return SaturateInt32(static_cast<std::int64_t>(std::floor(v / FDeviceRatio))); };
+  const auto up = [this](std::int32_t v) { return SaturateInt32(static_cast<std::int64_t>(std::ceil(v / FDeviceRatio))); };
   return {down(box.Left), down(box.Top), up(box.Right), up(box.Bottom)};
 }
 
@@ -133,8 +141,8 @@ void TCustomOrbimeter::Paint() {
 
   // In device pixels: the window's ratio scales the client area and every
   // length of the parts (at 1, the rectangle the layout report describes).
-  const double ratio = GetDCPixelRatio(Canvas()->Handle());
-  FPixelScale = ratio;
+  FDeviceRatio = GetDCPixelRatio(Canvas()->Handle());
+  FPixelScale = FDeviceRatio * ContentScale();
   const TRect client = ScaledClientRect();
   PaintFrames(client);
   const TRect rect = ScaledDialRect(client);

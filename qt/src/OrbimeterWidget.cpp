@@ -19,6 +19,7 @@
 #include "orbimeter_views.h"
 #include "toolkit/controls/foreign_host_qt.h"
 #include "toolkit/core/scope_exit.h"
+#include "toolkit/graphics/canvas.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ namespace {
 constexpr int kPreferredExtent = 200;
 // Below this the frames and the knob leave little of a dial.
 constexpr int kMinimumExtent = 48;
+// The smallest font, in pixels, whose digits stay readable.
+constexpr int kReadablePixels = 9;
 
 // The drawing service is started for the gauges when the program did not
 // start it, and stopped when the Qt application that they lived in goes.
@@ -205,7 +208,14 @@ void OrbimeterWidget::setAntialiased(bool antialiased) {
 }
 
 QSize OrbimeterWidget::sizeHint() const { return {kPreferredExtent, kPreferredExtent}; }
-QSize OrbimeterWidget::minimumSizeHint() const { return {kMinimumExtent, kMinimumExtent}; }
+// With the contents scaled, as small as the smaller of the caption's and
+// the labels' fonts stays readable.
+QSize OrbimeterWidget::minimumSizeHint() const {
+  if (!gauge_->ScaleContents()) return {kMinimumExtent, kMinimumExtent};
+  const int font = std::max(std::min(FontPixelSize(*gauge_->Font()), FontPixelSize(*gauge_->Scale()->Font())), 1);
+  const int extent = std::max(kMinimumExtent, (TOrbimeter::Default::DesignExtent * kReadablePixels + font - 1) / font);
+  return {extent, extent};
+}
 bool OrbimeterWidget::hasHeightForWidth() const { return true; }
 int OrbimeterWidget::heightForWidth(int width) const { return width; }
 

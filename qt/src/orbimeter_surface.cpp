@@ -171,6 +171,8 @@ int OrbimeterSurface::scaleMargin(const TCustomOrbimeter& g) { return g.Scale()-
 void OrbimeterSurface::setScaleMargin(TCustomOrbimeter& g, const int& v) { g.Scale()->SetMargin(v); }
 bool OrbimeterSurface::scaleVisible(const TCustomOrbimeter& g) { return g.Scale()->Visible(); }
 void OrbimeterSurface::setScaleVisible(TCustomOrbimeter& g, const bool& v) { g.Scale()->SetVisible(v); }
+bool OrbimeterSurface::scaleContents(const TCustomOrbimeter& g) { return g.ScaleContents(); }
+void OrbimeterSurface::setScaleContents(TCustomOrbimeter& g, const bool& v) { g.SetScaleContents(v); }
 
 #define ORBIMETER_OPTION(name, setter, option)                                                   \
   bool OrbimeterSurface::name(const TCustomOrbimeter& g) { return OrbimeterHasScaleOption(g, option); } \

@@ -100,6 +100,36 @@ TEST_P(PixelRatioTest, DrawsTheGaugeOfTheLargerSize) {
   else EXPECT_EQ(differing, 0);
 }
 
+// The issue's own oracle, labels and caption included: with the contents
+// scaled to the gauge's size, a gauge at ratio R is the gauge R times
+// larger at ratio 1; on the canvas path to the pixel.
+TEST_P(PixelRatioTest, EqualsTheLargerGaugeWithScaledContents) {
+  const TRatioCase c = GetParam();
+  OrbimeterWidget atRatio, larger;
+  atRatio.resize(kWidth, kHeight);
+  larger.resize(ScaledPixels(kWidth, c.ratio), ScaledPixels(kHeight, c.ratio));
+  for (OrbimeterWidget* w : {&atRatio, &larger}) {
+    SetUpGauge(w->gauge(), 1, c.antiAliased, true);
+    w->setScaleContents(true);
+  }
+  const QImage drawn = DrawnAt(atRatio, c.ratio), expected = DrawnAt(larger, 1);
+  ASSERT_EQ(drawn.size(), expected.size());
+  const int differing = DifferingPixels(drawn, expected);
+  if (c.antiAliased) EXPECT_LT(differing, drawn.width() * drawn.height() / 100);
+  else EXPECT_EQ(differing, 0);
+}
+
+// A new ratio renders the scale image anew: ratio 1 after ratio 2 is the
+// picture ratio 1 gave before.
+TEST_P(PixelRatioTest, ANewRatioRendersAnew) {
+  OrbimeterWidget w;
+  w.resize(kWidth, kHeight);
+  SetUpGauge(w.gauge(), 1, GetParam().antiAliased, true);
+  const QImage first = DrawnAt(w, 1);
+  DrawnAt(w, GetParam().ratio);
+  EXPECT_EQ(DrawnAt(w, 1), first);
+}
+
 // With labels and caption: far from the ratio-1 picture enlarged, which is
 // what a gauge that ignores the ratio shows.
 TEST_P(PixelRatioTest, IsSharperThanTheEnlargedPicture) {
