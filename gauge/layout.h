@@ -39,6 +39,13 @@ TDialLayout ComputeDialLayout(std::int32_t W, std::int32_t H, const TDialLayoutI
 TRect InnerRect(const TRect& Client, std::int32_t OuterBevelWidth, std::int32_t BorderWidth,
                 std::int32_t InnerBevelWidth);
 
+// A length of the gauge's parts (a width, a margin, a radius, a font's
+// height) at Scale device pixels per logical pixel, rounded half to even;
+// Length itself at scale 1.
+inline std::int32_t ScaledLength(std::int32_t Length, long double Scale) {
+  return Scale == 1 ? Length : RoundPixel(Length * Scale);
+}
+
 // Whether a 64-bit quantity fits 32 bits as it is.
 constexpr bool FitsInt32(std::int64_t value) { return value >= INT32_MIN && value <= INT32_MAX; }
 

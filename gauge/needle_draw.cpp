@@ -19,16 +19,19 @@ struct TNeedleFrame {
   std::int64_t Cx = 0, Cy = 0;  // the centre on the canvas
   std::int64_t Length = 0;      // Radius + AdjustLength, not clamped
   long double Angle = 0;        // degrees
+  // The needle's width and the knob's radius at the gauge's pixel scale.
+  std::int32_t Width = 0, KnobRadius = 0;
 };
 
 TNeedleFrame FrameOf(const TNeedle& needle, const TRect& rect, long double startAngle, std::int32_t centerX,
                      std::int32_t centerY, std::int32_t radius) {
   const TScale* scale = needle.Gauge()->Scale();
+  const long double k = needle.Gauge()->PixelScale();
   return {std::int64_t{rect.Left} + centerX, std::int64_t{rect.Top} + centerY,
-          std::int64_t{radius} + needle.AdjustLength(),
+          std::int64_t{radius} + ScaledLength(needle.AdjustLength(), k),
           // Not clamped: a position outside the scale points beyond the arc's ends.
-          ValueToAngle(needle.DisplayedPosition(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(),
-                       startAngle)};
+          ValueToAngle(needle.DisplayedPosition(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(), startAngle),
+          ScaledLength(needle.Width(), k), ScaledLength(needle.Center()->Radius(), k)};
 }
 
 bool AntiAliased(const TNeedle& needle) {
@@ -52,8 +55,8 @@ TRect TNeedle::Bounds(const TRect& Rect, long double StartAngle, std::int32_t Ce
                       std::int32_t Radius) const {
   if (!FVisible || Rect.IsEmpty() || !Gauge()) return {};
   const TNeedleFrame f = FrameOf(*this, Rect, StartAngle, CenterX, CenterY, Radius);
-  const TRect needle = NeedleBounds({f.Cx, f.Cy, f.Length, f.Angle, FShape == nsArrow, FWidth, FCenter->Visible(),
-                                     FCenter->Radius(), AntiAliased(*this)});
+  const TRect needle = NeedleBounds({f.Cx, f.Cy, f.Length, f.Angle, FShape == nsArrow, f.Width, FCenter->Visible(),
+                                     f.KnobRadius, AntiAliased(*this)});
   const TRect mark = PeakMarkBox(Rect, StartAngle, CenterX, CenterY, Radius);
   if (mark.IsEmpty()) return needle;
   if (needle.IsEmpty()) return mark;
@@ -69,23 +72,23 @@ void TNeedle::RenderCanvas(TCanvas* Canvas, const TRect& Rect, long double Start
   pen->SetStyle(psSolid);
   Canvas->Brush()->SetColor(FColor);
   Canvas->Brush()->SetStyle(bsSolid);
-  if (FShape == nsStraight || FWidth < 2) {
+  if (FShape == nsStraight || f.Width < 2) {
     // The wide line's round end reaches half its width past its end point.
-    const TPointX tip = PointAt(f.Cx, f.Cy, f.Length - FWidth / 2, f.Angle);
-    pen->SetWidth(FWidth);
+    const TPointX tip = PointAt(f.Cx, f.Cy, f.Length - f.Width / 2, f.Angle);
+    pen->SetWidth(f.Width);
     if (std::isfinite(tip.X) && std::isfinite(tip.Y)) {
       Canvas->MoveTo(SaturateInt32(f.Cx), SaturateInt32(f.Cy));
       Canvas->LineTo(RoundPixel(tip.X), RoundPixel(tip.Y));
     }
   } else {
     pen->SetWidth(1);
-    if (const auto arrow = ArrowPolygon(f.Cx, f.Cy, f.Length, FWidth, f.Angle)) Canvas->Polygon(*arrow);
-    pen->SetWidth(FWidth);
+    if (const auto arrow = ArrowPolygon(f.Cx, f.Cy, f.Length, f.Width, f.Angle)) Canvas->Polygon(*arrow);
+    pen->SetWidth(f.Width);
   }
   if (!FCenter->Visible()) return;
   // Outlined in the needle's pen, even when it has the needle's colour.
   Canvas->Brush()->SetColor(FCenter->Color());
-  if (const auto box = BoxAround(f.Cx, f.Cy, FCenter->Radius())) Canvas->Ellipse(*box);
+  if (const auto box = BoxAround(f.Cx, f.Cy, f.KnobRadius)) Canvas->Ellipse(*box);
 }
 
 void TNeedle::RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
@@ -94,7 +97,7 @@ void TNeedle::RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double Star
   // Freed in the reverse order: pen, brush, graphics object.
   TGPGraphics graphics(Canvas->Handle());
   TGPSolidBrush brush(ColorToARGB(FCenter->Color()));
-  TGPPen pen(ColorToARGB(FColor), static_cast<REAL>(FWidth));
+  TGPPen pen(ColorToARGB(FColor), static_cast<REAL>(f.Width));
   graphics.SetSmoothingMode(SmoothingModeAntiAlias);
   if (FShape == nsArrow) pen.SetEndCap(LineCapArrowAnchor);
   const bool knob = FCenter->Visible();
@@ -106,7 +109,7 @@ void TNeedle::RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double Star
     graphics.DrawLine(&pen, static_cast<REAL>(f.Cx), static_cast<REAL>(f.Cy), static_cast<REAL>(RoundPixel(tip.X)),
                       static_cast<REAL>(RoundPixel(tip.Y)));
   if (!knob || roundStart) return;
-  const std::int64_t r = FCenter->Radius();
+  const std::int64_t r = f.KnobRadius;
   const auto box = BoxAround(f.Cx, f.Cy, r);
   if (!box || !FitsInt32(2 * r)) return;
   graphics.FillEllipse(&brush, box->Left, box->Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));

@@ -172,6 +172,10 @@ void TCustomOrbimeter::SetUseGDIPlus(bool Value) {
   if (StoreChanged(FUseGDIPlus, Value)) InvalidateScale();
 }
 
+void TCustomOrbimeter::SetScaleContents(bool Value) {
+  if (StoreChanged(FScaleContents, Value)) InvalidateScale();
+}
+
 void TCustomOrbimeter::SetNeedles(TNeedles* Value) { FNeedles->Assign(Value); }
 
 void TCustomOrbimeter::SetScale(TScale* Value) { FScale->Assign(Value); }
@@ -179,6 +183,7 @@ void TCustomOrbimeter::SetScale(TScale* Value) { FScale->Assign(Value); }
 void TCustomOrbimeter::WndProc(TMessage& Message) {
   switch (Message.Msg) {
     case CM_COLORCHANGED:
+    case CM_SYSCOLORCHANGE:
     case CM_FONTCHANGED:
     case CM_TEXTCHANGED:
       TCustomControl::WndProc(Message);

@@ -55,6 +55,10 @@ class TCustomOrbimeter : public TCustomControl {
     static constexpr TBorderStyle BorderStyle = bsNone;
     static constexpr TCaptionLayout CaptionLayout = clAboveCenter;
     static constexpr TColor Color = clBtnFace;
+    static constexpr bool ScaleContents = false;
+    // The extent (the client area's smaller side) at which ScaleContents
+    // draws every length as set.
+    static constexpr std::int32_t DesignExtent = 200;
   };
 
   // Marks the scale image stale and repaints.
@@ -115,6 +119,11 @@ class TCustomOrbimeter : public TCustomControl {
   void SetScale(TScale* Value);
   bool UseGDIPlus() const { return FUseGDIPlus; }
   void SetUseGDIPlus(bool Value);
+  // Fonts, frames, margins, band, ticks, needles and knobs grow and shrink
+  // with the gauge, as set at Default::DesignExtent; off, they keep their
+  // pixel sizes at every size.
+  bool ScaleContents() const { return FScaleContents; }
+  void SetScaleContents(bool Value);
 
   // What Paint lays the dial out in: the client rectangle inside the frames
   // that are drawn; and the dial laid out in such a rectangle.
@@ -135,6 +144,13 @@ class TCustomOrbimeter : public TCustomControl {
   // A needle needs a frame within Seconds (its motion started, or its peak
   // mark will fall): the frame timer runs, sooner if it was waiting longer.
   void MotionNeeded(long double Seconds);
+  // What the lengths of the parts (every width, length, margin and font
+  // height) were scaled by at the last paint: the device pixel ratio of the
+  // surface (the screen's the window is on; 1 elsewhere), times the
+  // gauge's size over its design extent under ScaleContents. Paint lays the
+  // gauge out in device pixels, so that a gauge at ratio 2 is the picture
+  // of one twice the size with ScaleContents on.
+  long double PixelScale() const { return FPixelScale; }
 
   // Seconds spent in the last paint; 0 before the first.
   long double PaintTime() const { return FPaintTime; }
@@ -156,6 +172,9 @@ class TCustomOrbimeter : public TCustomControl {
   // the control (when the scale image is stale), the frames, the scale image.
   // For a front end that shows the needles by other means.
   void PaintFace();
+  // Not over the parent's background: the parent paints that in logical
+  // pixels.
+  bool PaintsAtPixelRatio() override;
   void WndProc(TMessage& Message) override;
 
  private:
@@ -165,6 +184,15 @@ class TCustomOrbimeter : public TCustomControl {
   // Outer bevel, border and inner bevel inside Rect (the client area); the
   // dial goes into DialRect, the same rectangle less the frames.
   void PaintFrames(TRect Rect);
+  // The size over the design extent under ScaleContents; 1 otherwise.
+  long double ContentScale() const;
+  // The client rectangle, DialRect of it and DialLayout at the pixel scale.
+  TRect ScaledClientRect() const;
+  TRect ScaledDialRect(const TRect& Client) const;
+  TDialLayout ScaledDialLayout(const TRect& Inner, long double Scale) const;
+  // The box a needle covers at the last paint's pixel scale, in logical
+  // pixels (rounded outward).
+  TRect NeedleBoxNow(TNeedle* Needle) const;
   void FrameChanged();
   // The frame timer set for a frame within Seconds; none stops it.
   void ScheduleMotion(std::optional<long double> Seconds);
@@ -180,6 +208,9 @@ class TCustomOrbimeter : public TCustomControl {
   std::unique_ptr<TNeedles> FNeedles;
   std::optional<long double> FLoadedPosition;  // Position as read, until Loaded
   long double FPaintTime = 0;
+  long double FPixelScale = 1;
+  double FDeviceRatio = 1;  // of the last paint's surface
+  bool FScaleContents = Default::ScaleContents;
   std::unique_ptr<TScale> FScale;
   bool FUseGDIPlus = false;
   TMotionClock FMotionClock;

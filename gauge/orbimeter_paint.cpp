@@ -1,6 +1,8 @@
 // The painting pipeline: parent background (only when the scale image is
 // about to be rendered anew), the three frames, the layout, the scale, the
 // needles, the paint time, OnPaint.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "gauge/layout.h"
@@ -60,16 +62,25 @@ void TCustomOrbimeter::PaintParentBackground() {
   parent->Perform(WM_ERASEBKGND, param, param);
 }
 
+long double TCustomOrbimeter::ContentScale() const {
+  if (!FScaleContents) return 1;
+  const TRect client = ClientRect();
+  const std::int32_t extent = std::max(std::min(client.Right, client.Bottom), 1);
+  return static_cast<long double>(extent) / Default::DesignExtent;
+}
+
+bool TCustomOrbimeter::PaintsAtPixelRatio() { return !UsesParentBackground(); }
+
 void TCustomOrbimeter::PaintFrames(TRect Rect) {
   TColor top, bottom;
   if (FBevelOuter != bvNone) {
     BevelColors(FBevelOuter, top, bottom);
-    Frame3D(Canvas(), Rect, top, bottom, FBevelWidth);
+    Frame3D(Canvas(), Rect, top, bottom, ScaledLength(FBevelWidth, FPixelScale));
   }
-  Frame3D(Canvas(), Rect, Color(), Color(), FBorderWidth);
+  Frame3D(Canvas(), Rect, Color(), Color(), ScaledLength(FBorderWidth, FPixelScale));
   if (FBevelInner != bvNone) {
     BevelColors(FBevelInner, top, bottom);
-    Frame3D(Canvas(), Rect, top, bottom, FBevelWidth);
+    Frame3D(Canvas(), Rect, top, bottom, ScaledLength(FBevelWidth, FPixelScale));
   }
 }
 
@@ -78,16 +89,40 @@ TRect TCustomOrbimeter::DialRect() const {
                    FBevelInner != bvNone ? FBevelWidth : 0);
 }
 
-TDialLayout TCustomOrbimeter::DialLayout(const TRect& Inner) const {
-  const TDialLayoutInput input{FScale->Width(), FScale->Margin(), FScale->Angle(), FScale->AngleOffset(),
-                               FScale->Align()};
+TRect TCustomOrbimeter::ScaledClientRect() const {
+  TRect client = ClientRect();
+  client.Right = ScaledPixels(client.Right, FDeviceRatio);
+  client.Bottom = ScaledPixels(client.Bottom, FDeviceRatio);
+  return client;
+}
+
+TRect TCustomOrbimeter::ScaledDialRect(const TRect& Client) const {
+  const std::int32_t bevel = ScaledLength(FBevelWidth, FPixelScale);
+  return InnerRect(Client, FBevelOuter != bvNone ? bevel : 0, ScaledLength(FBorderWidth, FPixelScale),
+                   FBevelInner != bvNone ? bevel : 0);
+}
+
+TDialLayout TCustomOrbimeter::DialLayout(const TRect& Inner) const { return ScaledDialLayout(Inner, 1); }
+
+TDialLayout TCustomOrbimeter::ScaledDialLayout(const TRect& Inner, long double Scale) const {
+  const TDialLayoutInput input{ScaledLength(FScale->Width(), Scale), ScaledLength(FScale->Margin(), Scale),
+                               FScale->Angle(), FScale->AngleOffset(), FScale->Align()};
   return ComputeDialLayout(SaturateInt32(Inner.Width()), SaturateInt32(Inner.Height()), input);
 }
 
+TRect TCustomOrbimeter::NeedleBoxNow(TNeedle* Needle) const {
+  const TRect rect = ScaledDialRect(ScaledClientRect());
+  const TDialLayout layout = ScaledDialLayout(rect, FPixelScale);
+  const TRect box = Needle->Bounds(rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
+  if (FDeviceRatio == 1 || box.IsEmpty()) return box;
+  // Outward to whole logical pixels.
+  const auto down = [this](std::int32_t v) { return SaturateInt32(static_cast<std::int64_t>(std::floor(v / FDeviceRatio))); };
+  const auto up = [this](std::int32_t v) { return SaturateInt32(static_cast<std::int64_t>(std::ceil(v / FDeviceRatio))); };
+  return {down(box.Left), down(box.Top), up(box.Right), up(box.Bottom)};
+}
+
 void TCustomOrbimeter::InvalidateNeedle(TNeedle* Needle) {
-  const TRect rect = DialRect();
-  const TDialLayout layout = DialLayout(rect);
-  const TRect now = Needle->Bounds(rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
+  const TRect now = NeedleBoxNow(Needle);
   if (Needle->FShownBounds) {
     InvalidateRect(*Needle->FShownBounds);
     InvalidateRect(now);
@@ -102,10 +137,14 @@ void TCustomOrbimeter::PaintFace() {
   // control; the image keeps it otherwise.
   if (UsesParentBackground() && FScale->NeedsRedraw()) PaintParentBackground();
 
-  PaintFrames(ClientRect());
-  // The rectangle that the layout report describes, too.
-  const TRect rect = DialRect();
-  const TDialLayout layout = DialLayout(rect);
+  // In device pixels: the window's ratio scales the client area and every
+  // length of the parts (at 1, the rectangle the layout report describes).
+  FDeviceRatio = GetDCPixelRatio(Canvas()->Handle());
+  FPixelScale = FDeviceRatio * ContentScale();
+  const TRect client = ScaledClientRect();
+  PaintFrames(client);
+  const TRect rect = ScaledDialRect(client);
+  const TDialLayout layout = ScaledDialLayout(rect, FPixelScale);
   FScale->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
 }
 
@@ -118,7 +157,7 @@ void TCustomOrbimeter::Paint() {
   for (int i = 0; i < FNeedles->Count(); ++i) {
     TNeedle* needle = FNeedles->Items(i);
     needle->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
-    needle->FShownBounds = needle->Bounds(rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
+    needle->FShownBounds = NeedleBoxNow(needle);
   }
 
   std::int64_t end = 0;

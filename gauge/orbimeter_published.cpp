@@ -79,6 +79,7 @@ void DeclareGauge() {
       .Publish("ParentShowHint")
       .Float("Position", &TOrbimeter::Position, &TOrbimeter::SetPosition)
       .Object("Scale", &TOrbimeter::Scale)
+      .Bool("ScaleContents", &TOrbimeter::ScaleContents, &TOrbimeter::SetScaleContents, G::ScaleContents)
       .Publish("ShowHint")
       .Bool("UseGDIPlus", &TOrbimeter::UseGDIPlus, &TOrbimeter::SetUseGDIPlus)
       .Publish("Visible")

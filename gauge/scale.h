@@ -28,6 +28,9 @@ constexpr long double kMinScaleGap = 0.000001L;
 long double ScaleGapAbove(long double Min);
 long double ScaleGapBelow(long double Max);
 
+// A copy of Font whose pixel height is Scale times Font's.
+std::unique_ptr<TFont> ScaledFont(const TFont& Font, long double Scale);
+
 class TScale : public TPersistent {
  public:
   // Gauge is the gauge that owns the scale, or null for a free-standing scale
@@ -117,9 +120,11 @@ class TScale : public TPersistent {
   void SetZones(TZones* Value);
 
   // The background picture into the image, as the picture options place
-  // it. Change reports of the picture while it draws leave the image valid.
-  void DrawPicture(TCanvas* Canvas, const TRect& Rect);
-  // The gauge's caption in the gauge's font, placed by its CaptionLayout.
+  // it, at its own size times Scale unless stretched. Change reports of the
+  // picture while it draws leave the image valid.
+  void DrawPicture(TCanvas* Canvas, const TRect& Rect, long double Scale = 1);
+  // The gauge's caption in the gauge's font (at the gauge's pixel scale),
+  // placed by its CaptionLayout.
   // Rect gives the image's size; the rest is the dial layout.
   void DrawCaption(TCanvas* Canvas, const std::string& Text, const TRect& Rect, long double StartAngle,
                    std::int32_t CenterX, std::int32_t CenterY, std::int32_t Radius);
@@ -153,6 +158,8 @@ class TScale : public TPersistent {
   // ticks and labels through the back end.
   void RenderContent(TCanvas* Image, const TRect& Rect, const TDialView& View, TScaleBackEnd& BackEnd);
   TColor BackgroundColor() const;
+  // The gauge's pixel scale; 1 without a gauge.
+  long double PixelScale() const;
   bool ShowsParentBackground() const;
 
   TScaleAlignment FAlign = Default::Align;
@@ -174,6 +181,7 @@ class TScale : public TPersistent {
   TCustomOrbimeter* FGauge = nullptr;
   std::unique_ptr<TPicture> FPicture;
   bool FNeedsRedraw = true;
+  long double FRenderedScale = 1;  // the pixel scale the image was rendered at
   bool FImageLeftOut = false;  // the last render found no room for the image
   std::unique_ptr<TTicks> FTicksMajor;
   std::unique_ptr<TTicks> FTicksMinor;

@@ -1,5 +1,7 @@
 // The scale's cached image: rendered only when stale and the rectangle is not
 // empty, copied to the canvas at every call, unless it found no room.
+#include <algorithm>
+
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/layout.h"
 #include "gauge/orbimeter.h"
@@ -10,12 +12,21 @@
 #include "toolkit/graphics/dc.h"
 #include "toolkit/graphics/pixel_budget.h"
 
+std::unique_ptr<TFont> ScaledFont(const TFont& Font, long double Scale) {
+  auto scaled = std::make_unique<TFont>();
+  scaled->Assign(const_cast<TFont*>(&Font));  // Assign reads its source only
+  if (Scale != 1) scaled->SetHeight(-std::max(ScaledLength(FontPixelSize(Font), Scale), 1));
+  return scaled;
+}
+
 void TScale::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
                   std::int32_t CenterY, std::int32_t Radius) {
-  if (FNeedsRedraw && !Rect.IsEmpty()) {
+  const long double scale = PixelScale();
+  if ((FNeedsRedraw || scale != FRenderedScale) && !Rect.IsEmpty()) {
     try {
-      Render(Canvas, Rect, {StartAngle, CenterX, CenterY, Radius});
+      Render(Canvas, Rect, {StartAngle, CenterX, CenterY, Radius, scale});
       FNeedsRedraw = false;
+      FRenderedScale = scale;
       FImageLeftOut = false;
     } catch (const EOutOfResources& e) {
       // No room for the image: the paint goes on without it, the image stays
@@ -41,6 +52,8 @@ void TScale::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, st
 
 TColor TScale::BackgroundColor() const { return FGauge ? FGauge->Color() : FColor; }
 
+long double TScale::PixelScale() const { return FGauge ? FGauge->PixelScale() : 1; }
+
 bool TScale::ShowsParentBackground() const { return FGauge && FGauge->UsesParentBackground(); }
 
 void TScale::Render(TCanvas* Canvas, const TRect& Rect, const TDialView& View) {
@@ -60,21 +73,23 @@ void TScale::Render(TCanvas* Canvas, const TRect& Rect, const TDialView& View) {
 void TScale::RenderCanvas(TCanvas* Image, const TRect& Rect, const TDialView& View) {
   Image->Brush()->SetColor(BackgroundColor());
   Image->Brush()->SetStyle(bsSolid);
-  Image->SetFont(FFont.get());
+  const std::unique_ptr<TFont> font = ScaledFont(*FFont, View.PixelScale);
+  Image->SetFont(font.get());
   if (!ShowsParentBackground()) Image->FillRect(::Rect(0, 0, FBuffer->Width(), FBuffer->Height()));
-  TCanvasScaleBackEnd backEnd(Image, View, FWidth, BackgroundColor(), FFont.get());
+  TCanvasScaleBackEnd backEnd(Image, View, View.Scaled(FWidth), BackgroundColor(), font.get());
   RenderContent(Image, Rect, View, backEnd);
 }
 
 // The pen starts in the scale's Color but is recoloured before every use.
 void TScale::RenderGdiPlus(TCanvas* Image, const TRect& Rect, const TDialView& View) {
-  TGdiPlusScaleBackEnd backEnd(Image, View, BackgroundColor(), FColor, FWidth, *FFont);
+  TGdiPlusScaleBackEnd backEnd(Image, View, BackgroundColor(), FColor, View.Scaled(FWidth),
+                               *ScaledFont(*FFont, View.PixelScale));
   if (!ShowsParentBackground()) backEnd.FillBackground(FBuffer->Width(), FBuffer->Height());
   RenderContent(Image, Rect, View, backEnd);
 }
 
 void TScale::RenderContent(TCanvas* Image, const TRect& Rect, const TDialView& View, TScaleBackEnd& BackEnd) {
-  DrawPicture(Image, Rect);
+  DrawPicture(Image, Rect, View.PixelScale);
   if (FGauge) DrawCaption(Image, FGauge->Caption(), Rect, View.StartAngle, View.CenterX, View.CenterY, View.Radius);
   RenderScaleElements(*this, View, FBuffer->Width(), FBuffer->Height(), BackEnd);
 }

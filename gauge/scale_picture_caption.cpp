@@ -11,7 +11,7 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/picture.h"
 
-void TScale::DrawPicture(TCanvas* Canvas, const TRect& Rect) {
+void TScale::DrawPicture(TCanvas* Canvas, const TRect& Rect, long double Scale) {
   // Drawing may report a change of the picture; the image being rendered
   // already shows it.
   const bool wasDrawing = std::exchange(FDrawingPicture, true);
@@ -19,13 +19,14 @@ void TScale::DrawPicture(TCanvas* Canvas, const TRect& Rect) {
   TGraphic* graphic = FPicture->Graphic();
   if (!graphic) return;
   const std::int64_t rw = std::int64_t{Rect.Right} - Rect.Left, rh = std::int64_t{Rect.Bottom} - Rect.Top;
-  std::int64_t left = 0, top = 0, right = graphic->Width(), bottom = graphic->Height();
+  const std::int64_t gw = ScaledLength(graphic->Width(), Scale), gh = ScaledLength(graphic->Height(), Scale);
+  std::int64_t left = 0, top = 0, right = gw, bottom = gh;
   if (FOptions.Contains(soPictureStretch)) {
     right = rw;
     bottom = rh;
   } else if (FOptions.Contains(soPictureCenter)) {
-    left = (rw - graphic->Width()) / 2;
-    top = (rh - graphic->Height()) / 2;
+    left = (rw - gw) / 2;
+    top = (rh - gh) / 2;
     right += left;
     bottom += top;
   }
@@ -35,7 +36,7 @@ void TScale::DrawPicture(TCanvas* Canvas, const TRect& Rect) {
 void TScale::DrawCaption(TCanvas* Canvas, const std::string& Text, const TRect& Rect, long double StartAngle,
                          std::int32_t CenterX, std::int32_t CenterY, std::int32_t Radius) {
   if (Text.empty() || !FGauge) return;
-  Canvas->SetFont(FGauge->Font());
+  Canvas->SetFont(ScaledFont(*FGauge->Font(), FGauge->PixelScale()).get());
   Canvas->Brush()->SetStyle(bsClear);
   // Halfway between the centre and the middle of the arc.
   const long double middle = DegToRad(StartAngle + FAngle * 0.5L);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gauge/geometry.h"
+#include "gauge/layout.h"
 #include "gauge/scale.h"
 #include "gauge/scale_marks.h"
 #include "toolkit/core/conversions.h"
@@ -33,8 +34,9 @@ void RenderZones(const TScale& scale, const TDialView& view, TScaleBackEnd& back
 }
 
 // How far from the centre a tick of this set can reach, either way.
-void TickReach(const TTicks& ticks, long double tickRadius, long double& nearest, long double& farthest) {
-  const long double length = ticks.Length(), pad = ticks.Width() + 1.0L;
+void TickReach(const TTicks& ticks, const TDialView& view, long double tickRadius, long double& nearest,
+               long double& farthest) {
+  const long double length = view.Scaled(ticks.Length()), pad = view.Scaled(ticks.Width()) + 1.0L;
   if (ticks.Shape() == tsCircle) {
     nearest = std::fabs(tickRadius) - length - pad;
     farthest = std::fabs(tickRadius) + length + pad;
@@ -62,14 +64,15 @@ void RenderMinorTicks(const TScale& scale, const TDialView& view, std::int32_t w
   const TTicks& minor = *scale.TicksMinor();
   // Both counts reach 2^31 − 1: their product needs 64 bits.
   TMarkRun run = RunOf(scale, view, w, h, std::int64_t{minor.Count()} * scale.MajorIntervals());
-  TickReach(minor, tickRadius, run.ReachNear, run.ReachFar);
+  TickReach(minor, view, tickRadius, run.ReachNear, run.ReachFar);
   // A major tick stands at every Count-th minor position.
   if (scale.Options().Contains(soShowMajorTicks)) run.SkipEvery = minor.Count();
   const std::vector<std::int64_t> marks = MarksToDraw(run);
   if (marks.empty()) return;
   backEnd.TickPen(minor, false);
   for (std::int64_t m : marks)
-    backEnd.Tick(minor.Shape(), MarkAngle(view.StartAngle, scale.Angle(), m, run.Count), tickRadius, minor.Length());
+    backEnd.Tick(minor.Shape(), MarkAngle(view.StartAngle, scale.Angle(), m, run.Count), tickRadius,
+                 view.Scaled(minor.Length()));
 }
 
 void RenderMajorTicks(const TScale& scale, const TDialView& view, std::int32_t w, std::int32_t h,
@@ -78,9 +81,9 @@ void RenderMajorTicks(const TScale& scale, const TDialView& view, std::int32_t w
   const TScaleOptions options = scale.Options();
   const bool ticks = options.Contains(soShowMajorTicks), values = options.Contains(soShowValues);
   // The labels keep their place next to the ticks, shown or not.
-  const long double anchor = tickRadius - major.Length() - 4;
+  const long double anchor = tickRadius - view.Scaled(major.Length()) - view.Scaled(4);
   TMarkRun run = RunOf(scale, view, w, h, scale.MajorIntervals());
-  TickReach(major, tickRadius, run.ReachNear, run.ReachFar);
+  TickReach(major, view, tickRadius, run.ReachNear, run.ReachFar);
   if (values) {
     // A label's box may stand anywhere around its anchor; it is not culled by
     // distance, only sampled no finer than the image can show.
@@ -93,7 +96,7 @@ void RenderMajorTicks(const TScale& scale, const TDialView& view, std::int32_t w
   const std::int64_t n = run.Count;
   for (std::int64_t i : marks) {
     const long double angle = MarkAngle(view.StartAngle, scale.Angle(), i, n);
-    if (ticks) backEnd.Tick(major.Shape(), angle, tickRadius, major.Length());
+    if (ticks) backEnd.Tick(major.Shape(), angle, tickRadius, view.Scaled(major.Length()));
     if (!values) continue;
     // First and last by place on the arc, whatever the direction.
     if (i == 0 && options.Contains(soHideFirstValue)) continue;
@@ -103,6 +106,8 @@ void RenderMajorTicks(const TScale& scale, const TDialView& view, std::int32_t w
 }
 
 }  // namespace
+
+std::int32_t TDialView::Scaled(std::int32_t Length) const { return ScaledLength(Length, PixelScale); }
 
 std::string MarkLabel(const TScale& Scale, std::int64_t Index, std::int64_t Count) {
   const long double step = Scale.Range() * static_cast<long double>(Index) / static_cast<long double>(Count);
@@ -120,7 +125,7 @@ void RenderScaleElements(const TScale& Scale, const TDialView& View, std::int32_
   if (!Scale.Visible()) return;
   const TScaleOptions options = Scale.Options();
   if (options.Contains(soShowZones)) RenderZones(Scale, View, BackEnd);
-  const long double tickRadius = static_cast<long double>(std::int64_t{View.Radius} - Scale.TicksOffset());
+  const long double tickRadius = static_cast<long double>(std::int64_t{View.Radius} - View.Scaled(Scale.TicksOffset()));
   if (options.Contains(soShowMinorTicks))
     RenderMinorTicks(Scale, View, ImageWidth, ImageHeight, tickRadius, BackEnd);
   if (options.Contains(soShowMajorTicks) || options.Contains(soShowValues))

@@ -19,6 +19,9 @@ struct TDialView {
   std::int32_t CenterX = 0;
   std::int32_t CenterY = 0;
   std::int32_t Radius = 0;
+  long double PixelScale = 1;  // device pixels per logical one
+  // A length of the scale's parts at PixelScale.
+  std::int32_t Scaled(std::int32_t Length) const;
 };
 
 class TScaleBackEnd {

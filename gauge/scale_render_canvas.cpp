@@ -63,7 +63,7 @@ void TCanvasScaleBackEnd::Zone(TColor Color, long double AngleF, long double Ang
 void TCanvasScaleBackEnd::TickPen(const TTicks& Ticks, bool Major) {
   tickColor_ = Ticks.Color();
   image_->Pen()->SetColor(tickColor_);
-  image_->Pen()->SetWidth(Ticks.Width());
+  image_->Pen()->SetWidth(view_.Scaled(Ticks.Width()));
   image_->Brush()->SetColor(tickColor_);
   image_->Brush()->SetStyle(bsSolid);
   // The caption left the gauge's font on the canvas.

@@ -68,7 +68,7 @@ void TGdiPlusScaleBackEnd::TickPen(const TTicks& Ticks, bool) {
   const ARGB color = ColorToARGB(Ticks.Color());
   fill_.SetColor(color);
   line_.SetColor(color);
-  line_.SetWidth(static_cast<REAL>(Ticks.Width()));
+  line_.SetWidth(static_cast<REAL>(view_.Scaled(Ticks.Width())));
 }
 
 void TGdiPlusScaleBackEnd::Tick(TTickShape Shape, long double Angle, long double TickRadius, std::int32_t Length) {

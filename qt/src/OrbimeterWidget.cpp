@@ -11,10 +11,12 @@
 
 #include "gauge/orbimeter.h"
 #include "orbimeter_accessible.h"
+#include "orbimeter_palette.h"
 #include "orbimeter_surface.h"
 #include "orbimeter_views.h"
 #include "toolkit/controls/foreign_host_qt.h"
 #include "toolkit/core/scope_exit.h"
+#include "toolkit/graphics/canvas.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ namespace {
 constexpr int kPreferredExtent = 200;
 // Below this the frames and the knob leave little of a dial.
 constexpr int kMinimumExtent = 48;
+// The smallest font, in pixels, whose digits stay readable.
+constexpr int kReadablePixels = 9;
 
 }  // namespace
 
@@ -107,6 +111,10 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
   // The gauge's window is made now, inside this widget: never a window of
   // its own.
   HostWindowIn(gauge_.get(), this);
+  OrbimeterUseSystemColors(*gauge_);
+  followPalette();
+  followedFont_ = OrbimeterQFont(*gauge_->Font());
+  followFont();
   attachOrbimeterAccessibility(*this);
   views_ = std::make_unique<OrbimeterViews>(this, QWidget::staticMetaObject, gauge_.get());
   OrbimeterRegisterErrorTarget(gauge_.get(), this);
@@ -126,7 +134,14 @@ OrbimeterWidget::~OrbimeterWidget() {
 TOrbimeter* OrbimeterWidget::gauge() const { return gauge_.get(); }
 
 QSize OrbimeterWidget::sizeHint() const { return {kPreferredExtent, kPreferredExtent}; }
-QSize OrbimeterWidget::minimumSizeHint() const { return {kMinimumExtent, kMinimumExtent}; }
+// With the contents scaled, as small as the smaller of the caption's and
+// the labels' fonts stays readable.
+QSize OrbimeterWidget::minimumSizeHint() const {
+  if (!gauge_->ScaleContents()) return {kMinimumExtent, kMinimumExtent};
+  const int font = std::max(std::min(FontPixelSize(*gauge_->Font()), FontPixelSize(*gauge_->Scale()->Font())), 1);
+  const int extent = std::max(kMinimumExtent, (TOrbimeter::Default::DesignExtent * kReadablePixels + font - 1) / font);
+  return {extent, extent};
+}
 bool OrbimeterWidget::hasHeightForWidth() const { return true; }
 int OrbimeterWidget::heightForWidth(int width) const { return width; }
 
@@ -136,7 +151,42 @@ bool OrbimeterWidget::event(QEvent* e) {
     QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), QString::fromStdString(gauge_->Hint()), this);
     return true;
   }
-  return QWidget::event(e);
+  const bool handled = QWidget::event(e);
+  switch (e->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::ActivationChange: followPalette(); break;
+    case QEvent::FontChange: followFont(); break;
+    default: break;
+  }
+  return handled;
+}
+
+// The caption's and the labels' fonts, while each is the one the widget
+// gave it last (the gauge's default at first), take the widget's font where
+// one was set on it, passed down by a parent or by a style sheet, and the
+// gauge's default font again where none is; a font set on the gauge or
+// through a property stays.
+void OrbimeterWidget::followFont() {
+  const TFont defaults;
+  const QFont wanted = font().resolveMask() ? font() : OrbimeterQFont(defaults);
+  TFont converted;
+  converted.Assign(gauge_->Font());
+  OrbimeterAssignFont(converted, wanted);
+  const QFont next = OrbimeterQFont(converted);
+  if (next == followedFont_) return;
+  for (TFont* f : {gauge_->Font(), gauge_->Scale()->Font()})
+    if (OrbimeterQFont(*f) == followedFont_) OrbimeterAssignFont(*f, wanted);
+  followedFont_ = next;
+}
+
+// The palette's group for the widget's state: disabled, or the window
+// active or not.
+void OrbimeterWidget::followPalette() {
+  const QPalette::ColorGroup group = !isEnabled()         ? QPalette::Disabled
+                                     : isActiveWindow()   ? QPalette::Active
+                                                          : QPalette::Inactive;
+  gauge_->SetSystemColors(OrbimeterSystemColors(palette(), group));
 }
 
 // Qt sends no resize event to a hidden widget until it shows.

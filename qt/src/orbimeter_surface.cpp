@@ -49,6 +49,7 @@ void OrbimeterAssignFont(TFont& font, const QFont& value) {
   next.Assign(&font);
   next.SetName(value.family().toStdString());
   if (value.pointSize() > 0) next.SetSize(value.pointSize());
+  else if (value.pixelSize() > 0) next.SetHeight(-value.pixelSize());
   TFontStyles style;
   if (value.bold()) style.Include(fsBold);
   if (value.italic()) style.Include(fsItalic);
@@ -231,6 +232,8 @@ int OrbimeterSurface::scaleMargin(const TCustomOrbimeter& g) { return g.Scale()-
 void OrbimeterSurface::setScaleMargin(TCustomOrbimeter& g, const int& v) { g.Scale()->SetMargin(v); }
 bool OrbimeterSurface::scaleVisible(const TCustomOrbimeter& g) { return g.Scale()->Visible(); }
 void OrbimeterSurface::setScaleVisible(TCustomOrbimeter& g, const bool& v) { g.Scale()->SetVisible(v); }
+bool OrbimeterSurface::scaleContents(const TCustomOrbimeter& g) { return g.ScaleContents(); }
+void OrbimeterSurface::setScaleContents(TCustomOrbimeter& g, const bool& v) { g.SetScaleContents(v); }
 
 #define ORBIMETER_OPTION(name, setter, option)                                                   \
   bool OrbimeterSurface::name(const TCustomOrbimeter& g) { return OrbimeterHasScaleOption(g, option); } \

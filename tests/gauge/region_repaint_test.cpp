@@ -1,6 +1,7 @@
 // A needle change repaints only the boxes the needle covered and covers, and
 // what the window then shows is exactly what a full paint of the same state
-// gives. The sequences of changes are random (seeded), on both paths.
+// gives. The sequences of changes are random (seeded), on both paths; the
+// program runs again at device pixel ratio 2.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -56,7 +57,8 @@ class RegionRepaint : public ::testing::TestWithParam<TPath> {
     gauge->Needles()->Clear();
     gauge->OnPaint = TNotifyEvent([this](TObject*) {
       const TDCSurface s = GetDCSurface(gauge->Canvas()->Handle());
-      if (updating && std::int64_t{s.Width} * s.Height < std::int64_t{gauge->Width()} * gauge->Height()) ++partialPaints;
+      const TDCSurface whole = GetDCWholeSurface(gauge->Canvas()->Handle(), nullptr);
+      if (updating && std::int64_t{s.Width} * s.Height < std::int64_t{whole.Width} * whole.Height) ++partialPaints;
     });
   }
   void TearDown() override {

@@ -65,6 +65,7 @@ const std::vector<SurfaceCase>& SurfaceCases() {
       {"scaleWidth", 10, 0, 1},
       {"scaleMargin", 4, -3, 0},
       {"scaleVisible", true, false, false},
+      {"scaleContents", false, true, true},
       {"showZones", true, false, false},
       {"zonesAsPercentage", false, true, true},
       {"showMajorTicks", true, false, false},

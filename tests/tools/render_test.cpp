@@ -166,6 +166,24 @@ TEST_F(RenderTool, GdiPlusDrawsEveryGaugeOrSaysWhyNot) {
   EXPECT_EQ(Pixel(*picture, 80, 43), ColorToRGB(clFuchsia));
 }
 
+// At a device pixel ratio the picture has that many pixels for each of the
+// form's: the gauge drawn at that resolution (its bevel as wide as the
+// ratio, its knob where the larger layout puts it), the rest enlarged.
+TEST_F(RenderTool, ScaleDrawsAtThatPixelRatio) {
+  scratch_.Write("probe.form", kProbeForm);
+  const TToolResult r = Run({"--scale", "2", scratch_.File("probe.form"), scratch_.File("out.png")});
+  ASSERT_EQ(r.ExitStatus, 0) << r.Err;
+  auto picture = Picture("out.png");
+  ASSERT_EQ(picture->Width(), 240);
+  ASSERT_EQ(picture->Height(), 160);
+  const TProbe probes[] = {
+      {90, 10, clYellow, "the panel"},       {101, 21, clRed, "the bevel's second pixel"},
+      {160, 86, clFuchsia, "the knob"},      {103, 40, clBtnFace, "inside the bevel"},
+      {2, 150, clWhite, "the shape, enlarged"},
+  };
+  for (const TProbe& p : probes) EXPECT_EQ(Pixel(*picture, p.X, p.Y), ColorToRGB(p.Color)) << p.What;
+}
+
 // What loading made of the file shows: an angle beyond the full circle
 // comes back as 360, and the text reads back into the same form.
 TEST_F(RenderTool, WritePrintsTheFormAsLoaded) {
@@ -450,6 +468,9 @@ INSTANTIATE_TEST_SUITE_P(
         TFailure{"UnknownOption", {"--nope", "$/probe.form", "$/out.png"}, "unknown option --nope", 2},
         TFailure{"ComponentWithoutName", {"$/probe.form", "$/out.png", "--component"},
                  "--component needs a component name", 2},
+        TFailure{"ScaleWithoutRatio", {"$/probe.form", "$/out.png", "--scale"}, "--scale needs a ratio", 2},
+        TFailure{"ScaleOutOfRange", {"--scale", "0", "$/probe.form", "$/out.png"},
+                 "--scale needs a ratio from 0.25 to 8, not 0", 2},
         TFailure{"OutputIsTheForm", {"$/probe.form", "$/probe.form"}, "is the form file itself", 2},
         TFailure{"OutputIsTheFormByAnotherPath", {"--write", "$/probe.form", "$/dir.png/../probe.form"},
                  "is the form file itself", 2}),

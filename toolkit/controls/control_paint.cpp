@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/core/scope_exit.h"
@@ -80,9 +81,26 @@ QImage PartOf(QImage& view, const QRect& part) {
 // Copies what a paint drew onto the window's painter. A painter that keeps
 // what it is given (a QPicture, a printer) gets a copy of its own, since
 // the pixels belong to the next paint.
-void CopyToPainter(QPainter& painter, QPoint at, const QImage& image) {
+void CopyToPainter(QPainter& painter, QPointF at, const QImage& image) {
   const bool drawsAtOnce = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
   painter.drawImage(at, drawsAtOnce ? image : image.copy());
+}
+
+// Device pixels per logical pixel where the painter draws: the scale of its
+// device transform (the screen's ratio, or an image's that a widget is
+// rendered into); 1 when it turns or shears, or scales unevenly.
+double PixelRatioOf(const QPainter& painter) {
+  const QTransform t = painter.deviceTransform();
+  if (t.type() > QTransform::TxScale || t.m11() != t.m22() || t.m11() <= 0) return 1;
+  return t.m11();
+}
+
+// The device pixels that cover a logical rectangle at ratio.
+QRect DevicePart(const QRect& logical, double ratio) {
+  if (ratio == 1) return logical;
+  const auto down = [ratio](int v) { return static_cast<int>(std::floor(v * ratio + 1e-6)); };
+  const int left = down(logical.left()), top = down(logical.top());
+  return QRect(left, top, ScaledPixels(logical.right() + 1, ratio) - left, ScaledPixels(logical.bottom() + 1, ratio) - top);
 }
 
 QRgb ToQRgb(TColor color) {
@@ -152,44 +170,68 @@ void RenderHostedWidgets(TWinControl* c, QPainter& painter, TPoint origin, std::
 }
 
 // Paints c, then its visible windowed children, onto dc with c's top-left
-// corner at (x, y), all within clip (logical coordinates of dc).
+// corner at (x, y), all within clip (logical coordinates of dc). At a pixel
+// ratio other than 1 the logical coordinates are dc's pixels divided by it
+// (its origin included); a control that paints at the ratio gets device
+// pixels, any other is enlarged.
 void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, const TRect64& clip) {
   const TRect64 bounds = TRect64{x, y, x + c->Width(), y + c->Height()}.Intersect(clip);
   if (bounds.IsEmpty()) return;
+  const TSystemColorScope colors(c->SystemColors());
   c->SetControlState(c->ControlState() + TControlState{csPaintCopy});
+  const double ratio = dc->PixelRatio();
   const std::int64_t frame = TWinControlAccess::NonClient(c);
   const TRect client = c->ClientRect();
   const TRect64 clientArea{x + frame, y + frame, x + frame + client.Right, y + frame + client.Bottom};
   const TRect64 part = clientArea.Intersect(bounds);
   // The part lies within the surface, an image that is there already.
   QImage image;
+  QRect device;  // the image's pixels, from the client area's corner
   if (!part.IsEmpty()) {
-    image = QImage(static_cast<int>(part.Right - part.Left), static_cast<int>(part.Bottom - part.Top), kDCFormat);
+    const double imageRatio = ratio != 1 && TWinControlAccess::PaintsAtPixelRatio(c) ? ratio : 1;
+    device = DevicePart(part.Offset(-clientArea.Left, -clientArea.Top).ToQRect(), imageRatio);
+    image = QImage(device.size(), kDCFormat);
     if (!image.isNull()) {
       image.fill(ToQRgb(c->Color()));
       TDeviceContext clientDC(&image);
-      clientDC.SetOrigin({SaturateInt32(part.Left - clientArea.Left), SaturateInt32(part.Top - clientArea.Top)});
+      clientDC.SetOrigin({device.x(), device.y()});
+      clientDC.SetPixelRatio(imageRatio);
       TWinControlAccess::RenderClient(c, clientDC);
+      image.setDevicePixelRatio(imageRatio);
     }
   }
   // Surface coordinates from here on; bounds lies within the surface.
   const TPoint org = dc->Origin();
-  const std::int64_t ox = org.X, oy = org.Y;
+  const std::int64_t ox = ratio == 1 ? org.X : 0, oy = ratio == 1 ? org.Y : 0;
   {
     QPainter painter(dc->Image());
+    if (ratio != 1) painter.setTransform(QTransform(ratio, 0, 0, ratio, -org.X, -org.Y));
     painter.setClipRect(bounds.Offset(-ox, -oy).ToQRect());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (!image.isNull()) painter.drawImage(QPoint(static_cast<int>(part.Left - ox), static_cast<int>(part.Top - oy)), image);
+    if (!image.isNull()) {
+      if (ratio == 1) {
+        painter.drawImage(QPoint(static_cast<int>(part.Left - ox), static_cast<int>(part.Top - oy)), image);
+      } else {
+        const double r = image.devicePixelRatio();
+        painter.drawImage(QRectF(static_cast<qreal>(clientArea.Left) + device.x() / r,
+                                 static_cast<qreal>(clientArea.Top) + device.y() / r, device.width() / r,
+                                 device.height() / r),
+                          image);
+      }
+    }
     // The frame's edges lie outside the surface, or on it; a margin of a few
     // pixels keeps the hidden ones hidden and the numbers within int.
-    const TRect64 surface{-8, -8, dc->Image()->width() + 8, dc->Image()->height() + 8};
+    const TRect64 surface{static_cast<std::int64_t>(org.X / ratio) - ox - 8,
+                          static_cast<std::int64_t>(org.Y / ratio) - oy - 8,
+                          static_cast<std::int64_t>((org.X + dc->Image()->width()) / ratio) - ox + 8,
+                          static_cast<std::int64_t>((org.Y + dc->Image()->height()) / ratio) - oy + 8};
     TRect64 frameRect = TRect64{x, y, x + c->Width(), y + c->Height()}.Offset(-ox, -oy);
     frameRect = {std::max(frameRect.Left, surface.Left), std::max(frameRect.Top, surface.Top),
                  std::min(frameRect.Right, surface.Right), std::min(frameRect.Bottom, surface.Bottom)};
     const TCreateParams params = TWinControlAccess::Params(c);
     DrawNonClientFrame(painter, frameRect.ToQRect(), params.Style, params.ExStyle);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    RenderHostedWidgets(c, painter, org, x, y, bounds);
+    RenderHostedWidgets(c, painter, {static_cast<std::int32_t>(ox), static_cast<std::int32_t>(oy)}, x, y, bounds);
   }
   for (int i = 0; i < c->ControlCount(); ++i) {
     auto* child = dynamic_cast<TWinControl*>(c->Controls(i));
@@ -224,6 +266,7 @@ void TWinControlAccess::RenderClient(TWinControl* c, TDeviceContext& dc) {
 TCreateParams TWinControlAccess::Params(TWinControl* c) { return c->CurrentParams(); }
 
 bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const QRegion& exposed) {
+  const TSystemColorScope colors(c->SystemColors());
   const std::int32_t frame = NonClient(c);
   const TRect client = c->ClientRect();
   const QRect clientArea(frame, frame, client.Right, client.Bottom);
@@ -238,23 +281,32 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
   const QRect part = clientArea.intersected(exposed.boundingRect());
   if (!part.isEmpty()) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (c->DoubleBuffered() && std::int64_t{client.Right} * client.Bottom <= kMaxWholePixels) {
+    const double ratio = c->PaintsAtPixelRatio() ? PixelRatioOf(painter) : 1;
+    const QSize wholeSize(ScaledPixels(client.Right, ratio), ScaledPixels(client.Bottom, ratio));
+    if (c->DoubleBuffered() && std::int64_t{wholeSize.width()} * wholeSize.height() <= kMaxWholePixels) {
       // The part within a surface of the client size, which the
-      // anti-aliased service draws on whole.
-      TPaintScratch scratch(clientArea.size());
-      QImage whole = scratch.View(clientArea.size());
+      // anti-aliased service draws on whole; at a device pixel ratio, the
+      // device pixels that cover the part.
+      TPaintScratch scratch(wholeSize);
+      QImage whole = scratch.View(wholeSize);
       if (!whole.isNull()) {
-        const QPoint at = part.topLeft() - clientArea.topLeft();
+        const QRect at = DevicePart(part.translated(-clientArea.topLeft()), ratio).intersected(whole.rect());
         // Not filled first: the erase fills it, or the control paints
         // every pixel itself (the gauge), and a fill would cost a tenth
         // of a paint after a needle move.
-        QImage view = PartOf(whole, QRect(at, part.size()));
+        QImage view = PartOf(whole, at);
         TDeviceContext dc(&view);
         dc.SetOrigin({at.x(), at.y()});
         dc.SetWhole(&whole, {at.x(), at.y()});
+        dc.SetPixelRatio(ratio);
         RenderClient(c, dc);
         if (windowWent()) return false;
-        CopyToPainter(painter, part.topLeft(), view);
+        if (ratio == 1) {
+          CopyToPainter(painter, part.topLeft(), view);
+        } else {
+          view.setDevicePixelRatio(ratio);
+          CopyToPainter(painter, QPointF(clientArea.topLeft()) + QPointF(at.topLeft()) / ratio, view);
+        }
         copied = true;
       }
     } else {
@@ -316,8 +368,12 @@ void TWinControl::PaintControls(HDC DC) {
 void TWinControl::PaintTo(HDC DC, std::int32_t X, std::int32_t Y) {
   if (!DC || !DC->Image() || DC->Image()->isNull()) return;
   const TPoint org = DC->Origin();
-  const TRect64 surface{org.X, org.Y, std::int64_t{org.X} + DC->Image()->width(),
-                        std::int64_t{org.Y} + DC->Image()->height()};
+  const double ratio = DC->PixelRatio();
+  // The logical pixels the surface covers, rounded outward.
+  const TRect64 surface{static_cast<std::int64_t>(std::floor(org.X / ratio)),
+                        static_cast<std::int64_t>(std::floor(org.Y / ratio)),
+                        static_cast<std::int64_t>(std::ceil((std::int64_t{org.X} + DC->Image()->width()) / ratio)),
+                        static_cast<std::int64_t>(std::ceil((std::int64_t{org.Y} + DC->Image()->height()) / ratio))};
   PaintToClipped(this, DC, X, Y, surface);
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,12 @@ class TWinControl : public TControl {
   // background under the control instead of Color.
   bool ParentBackground() const { return ControlStyle().Contains(csParentBackground); }
   virtual void SetParentBackground(bool value);
+  // The system colours the control's paints (and its children's in
+  // PaintTo) resolve through, such as a Qt front end's palette; none: the
+  // table in force, the classic one. A new table sends CM_SYSCOLORCHANGE
+  // and repaints.
+  const TSystemColorTable* SystemColors() const { return systemColors_ ? &*systemColors_ : nullptr; }
+  void SetSystemColors(const std::optional<TSystemColorTable>& value);
   bool Ctl3D() const { return ctl3D_; }
   void SetCtl3D(bool value);
   bool ParentCtl3D() const { return parentCtl3D_; }
@@ -317,6 +324,10 @@ class TWinControl : public TControl {
   virtual void AlignControls(TControl* AControl, TRect& Rect);
   // Draws the control's own content into DC; the default draws nothing.
   virtual void PaintWindow(HDC DC);
+  // Whether PaintWindow draws at the window's device pixel ratio (reading
+  // it with GetDCPixelRatio) for a double-buffered control; otherwise it
+  // draws in logical pixels and Qt enlarges the picture.
+  virtual bool PaintsAtPixelRatio() { return false; }
   // Paints the visible graphic children into DC, each at its position.
   void PaintControls(HDC DC);
   void BoundsChanged() override;
@@ -338,6 +349,7 @@ class TWinControl : public TControl {
   std::vector<TWinControl*> tabList_;
   std::unique_ptr<TWinControlPrivate> impl_;
   bool doubleBuffered_ = false;
+  std::optional<TSystemColorTable> systemColors_;
   bool ctl3D_ = true;
   bool parentCtl3D_ = true;
   int alignDisabled_ = 0;

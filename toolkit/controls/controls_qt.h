@@ -92,6 +92,7 @@ struct TWinControlAccess {
   static std::int32_t NonClient(const TWinControl* c);
   // The window's parameters, or those it would be made with now.
   static TCreateParams Params(TWinControl* c);
+  static bool PaintsAtPixelRatio(TWinControl* c) { return c->PaintsAtPixelRatio(); }
   // Qt deleted the window (its foreign parent went): the control lets go of
   // it without deleting it again.
   static void ForgetWindow(TWinControl* c);
@@ -108,6 +109,6 @@ void DrawNonClientFrame(QPainter& painter, const QRect& bounds, std::uint32_t st
 QWidget* WidgetOf(TWinControl* control);
 QImage GrabWindow(TWinControl* control);
 // For tests: the window's pixels as the last paints left them in the
-// backing store of its top-level window (RGB32), with nothing rendered anew;
-// null where the platform keeps no image.
+// backing store of its top-level window (RGB32, device pixels), with nothing
+// rendered anew; null where the platform keeps no image.
 QImage ShownImage(TWinControl* control);

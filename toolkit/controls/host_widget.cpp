@@ -234,6 +234,14 @@ QImage ShownImage(TWinControl* control) {
   QBackingStore* store = w ? w->window()->backingStore() : nullptr;
   QPaintDevice* device = store ? store->paintDevice() : nullptr;
   if (!device || device->devType() != QInternal::Image) return QImage();
+  // The store holds device pixels: the window's part of them.
+  const auto* image = static_cast<QImage*>(device);
+  const double ratio = image->devicePixelRatio();
   const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
-  return static_cast<QImage*>(device)->copy(QRect(at, w->size())).convertToFormat(QImage::Format_RGB32);
+  const int left = ScaledPixels(at.x(), ratio), top = ScaledPixels(at.y(), ratio);
+  const QRect part(left, top, ScaledPixels(at.x() + w->width(), ratio) - left,
+                   ScaledPixels(at.y() + w->height(), ratio) - top);
+  QImage shown = image->copy(part).convertToFormat(QImage::Format_RGB32);
+  shown.setDevicePixelRatio(1);
+  return shown;
 }

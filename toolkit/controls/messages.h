@@ -42,6 +42,8 @@ constexpr std::uint32_t CM_PARENTCTL3DCHANGED = CM_BASE + 0x11;
 constexpr std::uint32_t CM_TEXTCHANGED = CM_BASE + 0x12;
 constexpr std::uint32_t CM_MOUSEENTER = CM_BASE + 0x13;
 constexpr std::uint32_t CM_MOUSELEAVE = CM_BASE + 0x14;
+// The control's system colours changed (SetSystemColors).
+constexpr std::uint32_t CM_SYSCOLORCHANGE = CM_BASE + 0x17;
 constexpr std::uint32_t CM_SHOWHINTCHANGED = CM_BASE + 0x22;
 constexpr std::uint32_t CM_PARENTSHOWHINTCHANGED = CM_BASE + 0x23;
 constexpr std::uint32_t CM_RECREATEWND = CM_BASE + 0x33;

@@ -348,6 +348,13 @@ void TWinControl::BoundsChanged() {
 
 void TWinControl::SetDoubleBuffered(bool value) { doubleBuffered_ = value; }
 
+void TWinControl::SetSystemColors(const std::optional<TSystemColorTable>& value) {
+  if (value == systemColors_) return;
+  systemColors_ = value;
+  Perform(CM_SYSCOLORCHANGE, 0, 0);
+  Invalidate();
+}
+
 void TWinControl::SetParentBackground(bool value) {
   if (value == ParentBackground()) return;
   TControlStyle style = ControlStyle();

@@ -5,7 +5,7 @@
 namespace {
 
 // The classic default system colours, as RGB with red in the lowest byte.
-constexpr std::array<std::uint32_t, 31> kSystemColors = {
+constexpr TSystemColorTable kSystemColors = {
     RGB(200, 200, 200),  // 0 scroll bar
     RGB(0, 0, 0),        // 1 desktop background
     RGB(153, 180, 209),  // 2 active caption
@@ -60,11 +60,22 @@ constexpr std::array<TColorName, 52> kColorNames = {{
     {"clWindow", clWindow}, {"clWindowFrame", clWindowFrame}, {"clWindowText", clWindowText},
 }};
 
+// Painting happens on one thread; the table is that thread's.
+thread_local const TSystemColorTable* tSystemColors = &kSystemColors;
+
 }  // namespace
 
+const TSystemColorTable& ClassicSystemColors() { return kSystemColors; }
+
+TSystemColorScope::TSystemColorScope(const TSystemColorTable* table) : previous_(tSystemColors) {
+  if (table) tSystemColors = table;
+}
+
+TSystemColorScope::~TSystemColorScope() { tSystemColors = previous_; }
+
 std::uint32_t GetSysColor(int index) {
-  if (index < 0 || index >= static_cast<int>(kSystemColors.size())) return 0;
-  return kSystemColors[static_cast<std::size_t>(index)];
+  if (index < 0 || index >= static_cast<int>(tSystemColors->size())) return 0;
+  return (*tSystemColors)[static_cast<std::size_t>(index)];
 }
 
 std::uint32_t ColorToRGB(TColor color) {

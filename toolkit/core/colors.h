@@ -1,6 +1,7 @@
 #pragma once
 // Toolkit colours: an RGB value with red in the lowest byte, a system colour
 // ($FF000000 plus a system-colour index), or one of clNone and clDefault.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -37,9 +38,29 @@ constexpr TColor clScrollBar = SystemColor(0), clBackground = SystemColor(1),
                  clGradientInactiveCaption = SystemColor(28), clMenuHighlight = SystemColor(29),
                  clMenuBar = SystemColor(30);
 
-// The RGB value (red in the lowest byte) of a system-colour index, from a
-// fixed table of the classic defaults; 0 for an index the table lacks.
+// The RGB value (red in the lowest byte) of a system-colour index, from the
+// table in force (the fixed table of the classic defaults, unless a
+// TSystemColorScope put another in force); 0 for an index the table lacks.
 std::uint32_t GetSysColor(int index);
+
+// A table of system colours by index, RGB with red in the lowest byte.
+using TSystemColorTable = std::array<std::uint32_t, 31>;
+// The classic defaults.
+const TSystemColorTable& ClassicSystemColors();
+
+// Puts a table in force for the length of a scope (a control's paint, in a
+// front end that follows its platform's colours); the one before comes back
+// at its end. A null table leaves the one in force.
+class TSystemColorScope {
+ public:
+  explicit TSystemColorScope(const TSystemColorTable* table);
+  ~TSystemColorScope();
+  TSystemColorScope(const TSystemColorScope&) = delete;
+  TSystemColorScope& operator=(const TSystemColorScope&) = delete;
+
+ private:
+  const TSystemColorTable* previous_;
+};
 
 // System colours resolved through GetSysColor; any other colour is returned
 // unchanged (whoever draws with it takes the low three bytes).

@@ -1,6 +1,8 @@
 #include "toolkit/graphics/dc_qt.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "toolkit/graphics/pixel_budget.h"
 
@@ -43,6 +45,21 @@ TDCSurface GetDCWholeSurface(HDC dc, TPoint* origin) {
   QImage* image = dc->Whole();
   if (origin) *origin = {dc->Origin().X - dc->PartOffset().X, dc->Origin().Y - dc->PartOffset().Y};
   return {image->bits(), image->width(), image->height(), static_cast<std::int32_t>(image->bytesPerLine())};
+}
+
+double GetDCPixelRatio(HDC dc) { return dc ? dc->PixelRatio() : 1; }
+
+bool SetDCPixelRatio(HDC dc, double ratio) {
+  if (!dc || !std::isfinite(ratio) || ratio <= 0) return false;
+  dc->SetPixelRatio(ratio);
+  return true;
+}
+
+std::int32_t ScaledPixels(std::int32_t logical, double ratio) {
+  if (ratio == 1) return logical;
+  // A hair below a whole number is that number (1.5 × 2 in binary).
+  const double scaled = std::ceil(static_cast<double>(logical) * ratio - 1e-6);
+  return static_cast<std::int32_t>(std::clamp<double>(scaled, INT32_MIN, INT32_MAX));
 }
 
 bool GetWindowOrgEx(HDC dc, TPoint* origin) {

@@ -43,6 +43,20 @@ TDCSurface GetDCSurface(HDC dc);
 // changing the pixels inside (anti-aliased shapes) is drawn on the whole.
 TDCSurface GetDCWholeSurface(HDC dc, TPoint* origin);
 
+// Device pixels per logical pixel of the window a context paints for (a
+// screen's device pixel ratio: 1, 1.25, 2 …). A control that draws at that
+// ratio lays itself out in device pixels, ScaledPixels of its client size;
+// every other context has ratio 1.
+double GetDCPixelRatio(HDC dc);
+// Gives a context a ratio (finite and above 0; anything else is ignored):
+// TWinControl::PaintTo then draws at it, the control's position and size in
+// logical pixels, the context's origin in its own pixels. A picture of a
+// control at ratio R: a memory DC of ScaledPixels of its size, this, PaintTo.
+bool SetDCPixelRatio(HDC dc, double ratio);
+// A logical length in device pixels at Ratio: rounded up, so that the
+// device pixels cover every logical one.
+std::int32_t ScaledPixels(std::int32_t logical, double ratio);
+
 bool GetWindowOrgEx(HDC dc, TPoint* origin);
 bool SetWindowOrgEx(HDC dc, std::int32_t x, std::int32_t y, TPoint* oldOrigin);
 

@@ -22,12 +22,15 @@ class TDeviceContext {
     whole_ = whole;
     partOffset_ = partOffset;
   }
+  double PixelRatio() const { return pixelRatio_; }
+  void SetPixelRatio(double ratio) { pixelRatio_ = ratio; }
 
  private:
   QImage* image_;
   TPoint origin_;
   QImage* whole_ = nullptr;
   TPoint partOffset_;
+  double pixelRatio_ = 1;
 };
 
 // The image format of every device context.

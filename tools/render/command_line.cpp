@@ -1,14 +1,18 @@
 #include "tools/render/command_line.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 const char* const kRenderUsage =
-    "usage: orbimeter-render [--component NAME] [--gdiplus] [--write] [--layout] FORM [OUT.png]\n"
+    "usage: orbimeter-render [--component NAME] [--gdiplus] [--scale F] [--write] [--layout] FORM [OUT.png]\n"
     "  Renders the form stored in FORM (its client area, or one component with its\n"
     "  children) into the PNG file OUT.png.\n"
     "  --component NAME  render only the component NAME of the form\n"
     "  --gdiplus         draw every gauge anti-aliased when the service is present\n"
+    "  --scale F         draw at device pixel ratio F (0.25 to 8): F times as many\n"
+    "                    pixels, the gauges drawn at that resolution\n"
     "  --write           print the form as it is stored after loading\n"
     "  --layout          print the dial layout of every gauge after one paint\n";
 
@@ -28,6 +32,13 @@ TRenderOptions ParseCommandLine(std::span<const char* const> Args) {
       options.Component = Args[++i];
     } else if (arg == "--gdiplus") {
       options.GdiPlus = true;
+    } else if (arg == "--scale") {
+      if (i + 1 >= Args.size()) throw TUsageError("--scale needs a ratio");
+      const std::string value = Args[++i];
+      char* end = nullptr;
+      options.Scale = std::strtod(value.c_str(), &end);
+      if (value.empty() || *end != '\0' || !std::isfinite(options.Scale) || options.Scale < 0.25 || options.Scale > 8)
+        throw TUsageError("--scale needs a ratio from 0.25 to 8, not " + value);
     } else if (arg == "--write") {
       options.PrintForm = true;
     } else if (arg == "--layout") {

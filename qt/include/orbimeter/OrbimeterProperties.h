@@ -56,6 +56,7 @@
   X(int, scaleWidth, setScaleWidth, ORBIMETER_PART_LOOK, "Width of the zone band in pixels.") \
   X(int, scaleMargin, setScaleMargin, ORBIMETER_PART_LOOK, "Pixels between the frame and the scale.") \
   X(bool, scaleVisible, setScaleVisible, ORBIMETER_PART_LOOK, "Zones, ticks and labels are drawn (the face, picture and caption always are).") \
+  X(bool, scaleContents, setScaleContents, ORBIMETER_PART_LOOK, "Fonts, frames, margins, band, ticks, needles and knobs grow and shrink with the gauge, as set at 200 pixels; off, they keep their pixel sizes.") \
   X(bool, showZones, setShowZones, ORBIMETER_PART_LOOK, "The zone band is drawn.") \
   X(bool, zonesAsPercentage, setZonesAsPercentage, ORBIMETER_PART_LOOK, "Zone ends are percent of the range rather than scale values.") \
   X(bool, showMajorTicks, setShowMajorTicks, ORBIMETER_PART_LOOK, "Major ticks are drawn.") \

@@ -10,6 +10,7 @@
 // and zone access and the signals are declared in OrbimeterProperties.h, once
 // for every Qt front end of the gauge.
 #include <QColor>
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -62,8 +63,13 @@ class OrbimeterWidget : public QWidget {
  private:
   class Gauge;
   void followSize();
+  void followPalette();
+  void followFont();
   void announceChanges(unsigned parts);
 
   std::unique_ptr<Gauge> gauge_;
+  // The font the gauge's caption and labels had from the widget last; a
+  // font that still reads so follows the widget's.
+  QFont followedFont_;
   std::unique_ptr<OrbimeterViews> views_;
 };
