@@ -152,8 +152,8 @@ void TCustomOrbimeter::Paint() {
   std::int64_t start = 0;
   QueryPerformanceCounter(&start);
   PaintFace();
-  const TRect rect = DialRect();
-  const TDialLayout layout = DialLayout(rect);
+  const TRect rect = ScaledDialRect(ScaledClientRect());
+  const TDialLayout layout = ScaledDialLayout(rect, FPixelScale);
   for (int i = 0; i < FNeedles->Count(); ++i) {
     TNeedle* needle = FNeedles->Items(i);
     needle->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
