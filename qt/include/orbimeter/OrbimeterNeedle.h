@@ -8,13 +8,14 @@
 #include <QObject>
 #include <memory>
 
+#include "orbimeter/OrbimeterExport.h"
 #include "orbimeter/OrbimeterTypes.h"
 
 class TCustomOrbimeter;
 class TNeedle;
 class OrbimeterAnnouncer;
 
-class OrbimeterNeedle : public QObject {
+class ORBIMETER_EXPORT OrbimeterNeedle : public QObject {
   Q_OBJECT
   // The needle's place in the gauge; -1 once it is gone.
   Q_PROPERTY(int index READ index NOTIFY indexChanged)

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "orbimeter/OrbimeterExport.h"
 #include "orbimeter/OrbimeterNeedle.h"
 #include "orbimeter/OrbimeterProperties.h"
 #include "orbimeter/OrbimeterZone.h"
@@ -24,7 +25,7 @@ class TOrbimeter;
 
 class OrbimeterViews;
 
-class OrbimeterWidget : public QWidget {
+class ORBIMETER_EXPORT OrbimeterWidget : public QWidget {
   Q_OBJECT
   // Designer writes a form's properties in this order and uic and QUiLoader
   // set them in it: the limits come before the value that they clamp.

@@ -9,11 +9,13 @@
 #include <QObject>
 #include <memory>
 
+#include "orbimeter/OrbimeterExport.h"
+
 class TCustomOrbimeter;
 class TZone;
 class OrbimeterAnnouncer;
 
-class OrbimeterZone : public QObject {
+class ORBIMETER_EXPORT OrbimeterZone : public QObject {
   Q_OBJECT
   // The zone's place in the sorted zones; -1 once it is gone.
   Q_PROPERTY(int index READ index NOTIFY indexChanged)
