@@ -1,6 +1,7 @@
 # Makes the Debian packages of the build with CPack and looks into each with
 # dpkg-deb: its name, what it depends on, and which files it holds and must
-# not hold. Run with cmake -P; the variables come from tests/install.
+# not hold; then builds the cookbook example on the unpacked packages and
+# runs it. Run with cmake -P; the variables come from tests/install.
 function(output_of out)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
@@ -80,4 +81,30 @@ if(HAS_PLUGIN)
     WANT "\\./usr/${plugin_dir}/liborbimeter_designer\\.so\n"
     SHUNNED "liborbimeter\\.so" "/include/")
 endif()
+# The packages unpacked as apt would install them, and the README's cookbook
+# built against them and run.
+file(GLOB debs ${WORK_DIR}/*.deb)
+foreach(deb ${debs})
+  output_of(ignored ${DPKG_DEB} -x ${deb} ${WORK_DIR}/root)
+endforeach()
+file(WRITE ${WORK_DIR}/cookbook/CMakeLists.txt [=[
+cmake_minimum_required(VERSION 3.25)
+project(Cookbook LANGUAGES CXX)
+find_package(Orbimeter @VERSION@ REQUIRED)
+add_executable(cookbook @COOKBOOK@)
+target_link_libraries(cookbook PRIVATE Orbimeter::Widget)
+]=])
+set(COOKBOOK ${EXAMPLES_DIR}/cookbook.cpp)
+configure_file(${WORK_DIR}/cookbook/CMakeLists.txt ${WORK_DIR}/cookbook/CMakeLists.txt @ONLY)
+output_of(ignored ${CMAKE_COMMAND} -S ${WORK_DIR}/cookbook -B ${WORK_DIR}/cookbook/build -G ${GENERATOR}
+  -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_PREFIX_PATH=${WORK_DIR}/root/usr)
+output_of(ignored ${CMAKE_COMMAND} --build ${WORK_DIR}/cookbook/build)
+file(GLOB_RECURSE library ${WORK_DIR}/root/usr/lib/liborbimeter.so.${SOVERSION})
+cmake_path(GET library PARENT_PATH libdir)
+output_of(ignored ${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${libdir} QT_QPA_PLATFORM=offscreen
+  ${WORK_DIR}/cookbook/build/cookbook --grab ${WORK_DIR}/cookbook.png)
+if(NOT EXISTS ${WORK_DIR}/cookbook.png)
+  message(FATAL_ERROR "the cookbook built on the packages saved no picture")
+endif()
+
 file(REMOVE_RECURSE ${WORK_DIR})
