@@ -54,6 +54,10 @@ file(GLOB deb ${WORK_DIR}/${runtime}_*.deb)
 output_of(info ${DPKG_DEB} -I ${deb})
 output_of(files ${DPKG_DEB} -c ${deb})
 expect("${runtime} (control)" "${info}" WANT "Package: ${runtime}\n" ${qt_runtime})
+execute_process(COMMAND ${DPKG_DEB} --info ${deb} shlibs OUTPUT_VARIABLE shlibs)
+execute_process(COMMAND ${DPKG_DEB} --info ${deb} triggers OUTPUT_VARIABLE triggers)
+expect("${runtime} (shlibs and triggers)" "${shlibs}${triggers}"
+  WANT "liborbimeter ${soversion} ${runtime} \\(= ${VERSION}\\)" "activate-noawait ldconfig")
 expect("${runtime}" "${files}"
   WANT "\\./usr/lib/[^ ]*liborbimeter\\.so\\.${soversion}\\.0\n" "\\./usr/lib/[^ ]*liborbimeter\\.so\\.${soversion} -> "
        "\\./usr/share/doc/orbimeter/LICENSE\n"
