@@ -1,61 +1,95 @@
 # What `cmake --install` puts under the prefix:
 #
-#   include/orbimeter/OrbimeterWidget.h   the Qt widget; include root include/
-#   include/orbimeter/layers/             the public headers of the layers below it,
-#                                         as they include each other ("gauge/orbimeter.h");
-#                                         include root include/orbimeter/layers/
-#   lib/                                  the static libraries
-#   lib/cmake/Orbimeter/                  find_package(Orbimeter): Orbimeter::Widget, ...
+#   lib/liborbimeter.so.0.2               the Qt surface and every layer below it
+#                                         (liborbimeter.a with BUILD_SHARED_LIBS=OFF)
+#   include/orbimeter/Orbimeter*.h        the Qt surface; include root include/
+#   include/orbimeter/{gauge,toolkit,drawing}/
+#                                         what the gauge's own API (OrbimeterWidget::gauge())
+#                                         needs, as <orbimeter/gauge/orbimeter.h>
+#   lib/cmake/Orbimeter/                  find_package(Orbimeter): Orbimeter::Widget
 #   lib/pkgconfig/orbimeter.pc            pkg-config orbimeter
+#   <Qt's plugin folder>/designer/        the Designer plugin (Qt's own folder when the
+#                                         prefix is Qt's, the same path under the prefix otherwise)
+#   share/doc/orbimeter/                  LICENSE, README.md, CHANGELOG.md
 #   bin/orbimeter-render
 #   lib/qt6/qml/Orbimeter/                the QML module: qmldir, the plugin, the type information
 #
-# Headers the layers keep to themselves are not installed, so a program
-# cannot come to depend on them by accident.
+# Components, one Debian package each (cmake/OrbimeterPackage.cmake): Runtime,
+# Development, Designer; Tools and the Python module are installed but not
+# packaged yet.
 include(CMakePackageConfigHelpers)
 
 set(orbimeter_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Orbimeter)
 
-# In link order, each before what it uses: the order pkg-config gives them.
-set(orbimeter_libraries orbimeter_widget orbimeter_gauge orbimeter_drawing orbimeter_toolkit_controls
-    orbimeter_toolkit_forms orbimeter_toolkit_graphics orbimeter_toolkit_core)
-
-install(TARGETS orbimeter_widget EXPORT OrbimeterTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(TARGETS orbimeter_gauge orbimeter_drawing orbimeter_toolkit orbimeter_toolkit_controls
-                orbimeter_toolkit_forms orbimeter_toolkit_graphics orbimeter_toolkit_core
-  EXPORT OrbimeterTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orbimeter/layers)
+install(TARGETS orbimeter EXPORT OrbimeterTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 if(TARGET orbimeter-render)
-  install(TARGETS orbimeter-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS orbimeter-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Tools)
 endif()
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orbimeter COMPONENT Runtime)
+
+# The headers. The Qt surface's go to include/orbimeter/ as they are. Of the
+# layers below, only those the gauge's API reaches from gauge/orbimeter.h are
+# installed, under include/orbimeter/ too, with their includes of each other
+# ("toolkit/core/types.h") rewritten to that root ("orbimeter/toolkit/core/types.h"),
+# so that a program's include path holds include/ alone.
+get_target_property(orbimeter_surface_headers orbimeter_widget HEADER_SET)
+install(FILES ${orbimeter_surface_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orbimeter COMPONENT Development)
+
+set(orbimeter_layer_headers "")
+set(orbimeter_pending gauge/orbimeter.h)
+while(orbimeter_pending)
+  list(POP_FRONT orbimeter_pending header)
+  if(header IN_LIST orbimeter_layer_headers)
+    continue()
+  endif()
+  list(APPEND orbimeter_layer_headers ${header})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${header})
+  file(STRINGS ${PROJECT_SOURCE_DIR}/${header} includes REGEX "^#include \"(toolkit|gauge|drawing)/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+    list(APPEND orbimeter_pending ${included})
+  endforeach()
+endwhile()
+list(SORT orbimeter_layer_headers)
+foreach(header ${orbimeter_layer_headers})
+  file(READ ${PROJECT_SOURCE_DIR}/${header} text)
+  string(REGEX REPLACE "#include \"(toolkit|gauge|drawing)/" "#include \"orbimeter/\\1/" text "${text}")
+  file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/installed_headers/${header} CONTENT "${text}")
+  cmake_path(GET header PARENT_PATH folder)
+  install(FILES ${PROJECT_BINARY_DIR}/installed_headers/${header}
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orbimeter/${folder} COMPONENT Development)
+endforeach()
 
 # The QML module where Qt looks for modules under a prefix (add the prefix's
 # lib/qt6/qml to QML_IMPORT_PATH, or install into the system's prefix). The
 # package offers its plugin as Orbimeter::QuickPlugin, to find it by.
 if(TARGET orbimeter_quickplugin)
   set(orbimeter_qml_dir ${CMAKE_INSTALL_LIBDIR}/qt6/qml/Orbimeter)
-  install(TARGETS orbimeter_quickplugin EXPORT OrbimeterTargets LIBRARY DESTINATION ${orbimeter_qml_dir})
+  install(TARGETS orbimeter_quickplugin EXPORT OrbimeterTargets LIBRARY DESTINATION ${orbimeter_qml_dir} COMPONENT Runtime)
   install(FILES ${PROJECT_BINARY_DIR}/qml/Orbimeter/qmldir ${PROJECT_BINARY_DIR}/qml/Orbimeter/orbimeter_quick.qmltypes
-    DESTINATION ${orbimeter_qml_dir})
+    DESTINATION ${orbimeter_qml_dir} COMPONENT Runtime)
 endif()
 
-install(EXPORT OrbimeterTargets NAMESPACE Orbimeter:: DESTINATION ${orbimeter_cmake_dir})
+install(EXPORT OrbimeterTargets NAMESPACE Orbimeter:: DESTINATION ${orbimeter_cmake_dir} COMPONENT Development)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/OrbimeterConfig.cmake.in
   ${PROJECT_BINARY_DIR}/OrbimeterConfig.cmake INSTALL_DESTINATION ${orbimeter_cmake_dir})
 # Before 1.0 a minor version may change the interface.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/OrbimeterConfigVersion.cmake
   COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/OrbimeterConfig.cmake ${PROJECT_BINARY_DIR}/OrbimeterConfigVersion.cmake
-  DESTINATION ${orbimeter_cmake_dir})
+  DESTINATION ${orbimeter_cmake_dir} COMPONENT Development)
 
 # The .pc file finds the prefix from where it lies, so that the installed
 # tree can be moved (and installed with --prefix).
 file(RELATIVE_PATH orbimeter_pc_to_prefix /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" orbimeter_pc_to_prefix ${orbimeter_pc_to_prefix})
-list(TRANSFORM orbimeter_libraries PREPEND -l OUTPUT_VARIABLE orbimeter_pc_libs)
-list(JOIN orbimeter_pc_libs " " orbimeter_pc_libs)
+if(BUILD_SHARED_LIBS)
+  set(orbimeter_pc_private "")
+else()
+  set(orbimeter_pc_private "Libs.private: -ldl -pthread")
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/orbimeter.pc.in ${PROJECT_BINARY_DIR}/orbimeter.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/orbimeter.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${PROJECT_BINARY_DIR}/orbimeter.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)

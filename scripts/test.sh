@@ -20,13 +20,14 @@ configure() {
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
 }
 
+# Tests and benchmarks on by name: scripts/demo.sh turns them off in the same tree.
+stage "normal build" configure build/release -DCMAKE_BUILD_TYPE=Release -DORBIMETER_TESTS=ON -DORBIMETER_BENCH=ON
+stage "normal build" cmake --build build/release -j "$jobs"
 # The sanitizer build needs only what its tests run: no benchmarks, examples
 # or demonstration program (its windows are tested through the library), and
 # no Python module (its tests run in the normal build).
-stage "normal build" configure build/release -DCMAKE_BUILD_TYPE=Release
-stage "normal build" cmake --build build/release -j "$jobs"
 stage "sanitizer build" configure build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DORBIMETER_SANITIZE=ON -DORBIMETER_BENCH=OFF -DORBIMETER_EXAMPLES=OFF -DORBIMETER_PYTHON=OFF
+  -DORBIMETER_SANITIZE=ON -DORBIMETER_TESTS=ON -DORBIMETER_BENCH=OFF -DORBIMETER_EXAMPLES=OFF -DORBIMETER_PYTHON=OFF
 stage "sanitizer build" cmake --build build/sanitize -j "$jobs"
 
 run_tests() {

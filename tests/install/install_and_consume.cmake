@@ -1,7 +1,10 @@
-# Installs the build into a fresh prefix, checks that what the layers keep
-# to themselves stayed out, then builds and runs one program against the
-# installed tree twice: through find_package(Orbimeter) and through
-# pkg-config. Run with cmake -P; the variables come from tests/install.
+# Installs the build into a fresh prefix and checks what is there: the
+# licence, headers under include/orbimeter/ only and none internal to a layer,
+# liborbimeter with its SONAME and (shared) only the public names of the Qt
+# surface exported, the Designer plugin linking it rather than carrying a
+# copy. Then builds and runs one program against the installed tree twice:
+# through find_package(Orbimeter) and through pkg-config. Run with cmake -P;
+# the variables come from tests/install.
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
@@ -10,19 +13,41 @@ function(run)
   endif()
 endfunction()
 
+# The output of a command that must succeed, into out.
+function(output_of out)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    list(JOIN ARGN " " command)
+    message(FATAL_ERROR "${command}\nfailed (${status}):\n${error}")
+  endif()
+  set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
 
-# Only the Qt surface's headers (orbimeter/Orbimeter*.h) may include Qt; the
-# rest are the layers' public headers, none of them one that Qt types or
-# cairo's leak through.
+if(NOT EXISTS ${prefix}/share/doc/orbimeter/LICENSE)
+  message(FATAL_ERROR "the licence is not installed (share/doc/orbimeter/LICENSE)")
+endif()
+
+# Every header under include/orbimeter/. Only the Qt surface's headers
+# (orbimeter/Orbimeter*.h) may include Qt; the rest are what the gauge's API
+# needs, none of them one that Qt types or cairo's leak through.
+file(GLOB roots RELATIVE ${prefix}/include ${prefix}/include/*)
+if(NOT roots STREQUAL "orbimeter")
+  message(FATAL_ERROR "installed include/ holds ${roots}, not orbimeter/ alone")
+endif()
 file(GLOB_RECURSE headers RELATIVE ${prefix}/include ${prefix}/include/*)
 foreach(header ${headers})
   file(STRINGS ${prefix}/include/${header} qt_includes REGEX "^#include <Q")
   file(STRINGS ${prefix}/include/${header} internal REGEX "Inside the toolkit only")
+  file(STRINGS ${prefix}/include/${header} bare REGEX "^#include \"(toolkit|gauge|drawing)/")
   if(header MATCHES "_qt\\.h$|/gdip_" OR internal OR (qt_includes AND NOT header MATCHES "^orbimeter/Orbimeter[A-Za-z]*\\.h$"))
     message(FATAL_ERROR "installed a header that is internal to its layer: include/${header}")
+  endif()
+  if(bare)
+    message(FATAL_ERROR "include/${header} includes from a bare layer root: ${bare}")
   endif()
 endforeach()
 
@@ -35,11 +60,60 @@ if(QUICK_MODULE_TEST)
   run(${CMAKE_COMMAND} -E env ORBIMETER_QML_IMPORT_DIR=${prefix}/${LIBDIR}/qt6/qml ${QUICK_MODULE_TEST})
 endif()
 
+set(library ${prefix}/${LIBDIR}/liborbimeter.so)
+if(SHARED)
+  output_of(dynamic ${READELF} -d ${library})
+  if(NOT dynamic MATCHES "Library soname: \\[liborbimeter\\.so\\.${SOVERSION}\\]")
+    message(FATAL_ERROR "liborbimeter's SONAME is not liborbimeter.so.${SOVERSION}:\n${dynamic}")
+  endif()
+  # Of the Qt surface, only its public classes and the namespace of its enums
+  # are exported; its helpers (OrbimeterSurface, OrbimeterViews ...) are not.
+  # The layers below it are still in the global namespace and exported whole.
+  output_of(symbols ${NM} -D -C --defined-only ${library})
+  string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9]*" names "${symbols}")
+  list(REMOVE_DUPLICATES names)
+  list(FILTER names INCLUDE REGEX "^Orbimeter")
+  list(REMOVE_ITEM names Orbimeter OrbimeterWidget OrbimeterNeedle OrbimeterZone)
+  if(names)
+    message(FATAL_ERROR "liborbimeter exports what the Qt surface keeps inside: ${names}")
+  endif()
+  foreach(class OrbimeterWidget OrbimeterNeedle OrbimeterZone)
+    if(NOT symbols MATCHES " ${class}::staticMetaObject\n")
+      message(FATAL_ERROR "liborbimeter does not export ${class}")
+    endif()
+  endforeach()
+  if(NOT symbols MATCHES " Orbimeter::staticMetaObject\n")
+    message(FATAL_ERROR "liborbimeter does not export the namespace Orbimeter's meta-object")
+  endif()
+  if(symbols MATCHES " (cairo_[a-z_]+|Q[A-Z][A-Za-z]*::[A-Za-z~])")
+    message(FATAL_ERROR "liborbimeter exports a name of cairo's or Qt's: ${CMAKE_MATCH_1}")
+  endif()
+endif()
+
+# The Designer plugin uses the library rather than carrying a copy.
+file(GLOB_RECURSE plugin ${prefix}/*/designer/liborbimeter_designer.so)
+if(plugin)
+  output_of(dynamic ${READELF} -d ${plugin})
+  output_of(symbols ${NM} -C --defined-only ${plugin})
+  if(SHARED AND NOT dynamic MATCHES "liborbimeter\\.so\\.${SOVERSION}")
+    message(FATAL_ERROR "the Designer plugin does not link liborbimeter:\n${dynamic}")
+  endif()
+  if(SHARED AND symbols MATCHES "OrbimeterWidget::setValue")
+    message(FATAL_ERROR "the Designer plugin carries its own copy of the widget")
+  endif()
+endif()
+
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/find_package -G ${GENERATOR}
     -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_PREFIX_PATH=${prefix}
     -DCMAKE_CXX_FLAGS=${FLAGS} -DCMAKE_EXE_LINKER_FLAGS=${FLAGS})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/find_package)
 run(${WORK_DIR}/find_package/consumer)
+if(SHARED)
+  output_of(dynamic ${READELF} -d ${WORK_DIR}/find_package/consumer)
+  if(NOT dynamic MATCHES "liborbimeter\\.so\\.${SOVERSION}")
+    message(FATAL_ERROR "the find_package consumer does not link liborbimeter:\n${dynamic}")
+  endif()
+endif()
 
 set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
 execute_process(COMMAND ${PKG_CONFIG} --cflags --libs orbimeter
@@ -47,7 +121,15 @@ execute_process(COMMAND ${PKG_CONFIG} --cflags --libs orbimeter
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "pkg-config orbimeter: ${pkg_error}")
 endif()
+if(pkg_flags MATCHES "-I[^ ]*/(layers|gauge|toolkit|drawing)( |$)")
+  message(FATAL_ERROR "pkg-config puts a layer's root on the include path: ${pkg_flags}")
+endif()
+if(NOT SHARED)
+  execute_process(COMMAND ${PKG_CONFIG} --static --libs orbimeter OUTPUT_VARIABLE pkg_flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${PKG_CONFIG} --cflags orbimeter OUTPUT_VARIABLE pkg_cflags OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(APPEND pkg_flags " ${pkg_cflags}")
+endif()
 separate_arguments(pkg_flags UNIX_COMMAND "${pkg_flags}")
 separate_arguments(flags UNIX_COMMAND "${FLAGS}")
 run(${CXX} -std=c++20 ${flags} ${SOURCE_DIR}/consumer.cpp ${pkg_flags} -o ${WORK_DIR}/pkg-config-consumer)
-run(${WORK_DIR}/pkg-config-consumer)
+run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/${LIBDIR} ${WORK_DIR}/pkg-config-consumer)

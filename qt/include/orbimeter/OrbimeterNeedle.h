@@ -8,6 +8,7 @@
 #include <QObject>
 #include <memory>
 
+#include "orbimeter/OrbimeterExport.h"
 #include "orbimeter/OrbimeterTypes.h"
 
 class TCustomOrbimeter;
@@ -15,7 +16,7 @@ class TOrbimeter;
 class TNeedle;
 class OrbimeterAnnouncer;
 
-class OrbimeterNeedle : public QObject {
+class ORBIMETER_EXPORT OrbimeterNeedle : public QObject {
   Q_OBJECT
   // The needle's place in the gauge; -1 once it is gone, or before it is attached.
   Q_PROPERTY(int index READ index NOTIFY indexChanged)

@@ -4,8 +4,10 @@
 // with distinct names, so that uic writes them as Orbimeter::Value.
 #include <QObject>
 
+#include "orbimeter/OrbimeterExport.h"
+
 namespace Orbimeter {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(ORBIMETER_EXPORT)
 
 // How a frame edge is cut: none, sunk into the surface, raised above it, or
 // a gap of its width.

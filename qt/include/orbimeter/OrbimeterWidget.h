@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "orbimeter/OrbimeterExport.h"
 #include "orbimeter/OrbimeterNeedle.h"
 #include "orbimeter/OrbimeterProperties.h"
 #include "orbimeter/OrbimeterZone.h"
@@ -27,7 +28,7 @@ class TOrbimeter;
 
 class OrbimeterViews;
 
-class OrbimeterWidget : public QWidget {
+class ORBIMETER_EXPORT OrbimeterWidget : public QWidget {
   Q_OBJECT
   ORBIMETER_DECLARE_PROPERTIES
   ORBIMETER_DECLARE_COUNTS

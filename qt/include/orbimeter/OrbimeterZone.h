@@ -9,12 +9,14 @@
 #include <QObject>
 #include <memory>
 
+#include "orbimeter/OrbimeterExport.h"
+
 class TCustomOrbimeter;
 class TOrbimeter;
 class TZone;
 class OrbimeterAnnouncer;
 
-class OrbimeterZone : public QObject {
+class ORBIMETER_EXPORT OrbimeterZone : public QObject {
   Q_OBJECT
   // The zone's place in the sorted zones; -1 once it is gone, or before it is attached.
   Q_PROPERTY(int index READ index NOTIFY indexChanged)

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <orbimeter/OrbimeterWidget.h>
 
-#include "gauge/orbimeter.h"
+#include <orbimeter/gauge/orbimeter.h>
 
 namespace {
 
