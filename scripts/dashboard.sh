@@ -8,7 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The test command's tree and build type, as the demonstration program's
+# script sets them.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DORBIMETER_TESTS=OFF -DORBIMETER_BENCH=OFF >/dev/null
 cmake --build build/release -j "$(nproc)" --target OrbimeterDashboard
 program=build/release/examples/OrbimeterDashboard
 
