@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing a 250 × 250 bitmap onto a canvas, against a plain copy of an image
 // of that size measured in the same run.
 #include <benchmark/benchmark.h>

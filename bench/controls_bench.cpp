@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's share of a double-buffered paint (erase, canvas set-up, a
 // Paint that draws one prepared bitmap, the final copy) against a plain
 // image copy of the same size, measured side by side in one run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One step of the demonstration program's needle sweep, as the window runs
 // it: a tick of the sweep timer moves three gauges, and the event loop then
 // repaints what became stale (the large gauge; the two others are on hidden

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every anti-aliased needle pays per paint (a graphics object, a pen and
 // a brush made and deleted around one short line) against a plain copy of an
 // image of the same size, measured side by side in one run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The gauge's paint against a plain copy of a 250 × 250 image, measured side
 // by side in one run: a paint after a needle move (the scale image cached)
 // on the canvas and the anti-aliased path, and a full paint (the scale

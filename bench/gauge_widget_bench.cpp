@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration program's large gauge shown in a window, against a
 // QPainter::drawImage of an opaque image of the same size, in one run:
 //   value:  a needle move + a synchronous repaint of what it invalidated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration program's large gauge as the QML item, in a window on
 // Qt Quick's software scene graph rendered off screen (QQuickRenderControl
 // into an image), against a QPainter::drawImage of an opaque image of the

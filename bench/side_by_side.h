@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Measuring against a reference in one run: the measured code and each
 // reference take turns in rounds, so that all of them see the same machine

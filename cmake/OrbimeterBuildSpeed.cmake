@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What keeps the project's own builds quick: ccache where it is installed,
 # and unity builds (the sources of a target compiled a few at a time in one
 # unit, so that Qt's, the standard library's and GoogleTest's headers and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts under the prefix:
 #
 #   lib/liborbimeter.so.0.2               the Qt surface and every layer below it

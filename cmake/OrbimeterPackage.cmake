@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Debian packages, one per install component (cpack -G DEB in the build tree):
 #   liborbimeter<soversion>    Runtime: the shared library, licence, readme, changelog
 #   liborbimeter-dev           Development: headers, CMake package, pkg-config file

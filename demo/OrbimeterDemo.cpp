@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration program. The drawing service loads and starts before
 // any form exists and shuts down after the last one is gone; the gauge's
 // counter frequency is read while the program starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What moves on its own: the track bars beside the large gauge, the needle
 // sweep, the two clocks, the paint rate and the zone event log.
 #include <ctime>

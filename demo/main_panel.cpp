@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The property panel: each control changes one property of the large gauge
 // the moment it changes. The controls keep what the user chose even where
 // the gauge clamps it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page "Zones setup": the zone list of the large gauge, rebuilt from the
 // gauge after every change, and the add, edit and remove flows through the
 // zone editor. A text that does not convert ends the flow at that step with

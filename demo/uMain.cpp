@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "demo/uMain.h"
 
 #include "toolkit/forms/form_stream.h"

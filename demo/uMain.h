@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window of the demonstration program: a large gauge made at run
 // time, a panel of controls that change it live, a needle sweep, two clocks,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "demo/uZoneEditor.h"
 
 #include "toolkit/core/colortext.h"

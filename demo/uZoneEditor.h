@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The zone editor: a small modal dialog for one zone's position, visibility
 // and colour. It checks nothing itself: its texts are converted when the

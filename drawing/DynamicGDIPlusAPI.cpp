@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading the service: the load count, the process-wide lock and the
 // entry points bound with dlsym.
 #include "drawing/DynamicGDIPlusAPI.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The anti-aliased drawing service, bound at run time. The program runs
 // without it: when the library cannot be loaded, IsGDIPlusLoaded() is false

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Wrapper objects over the flat functions, each owning one native object and
 // deleting it in its destructor, and the start-up and shut-down of the

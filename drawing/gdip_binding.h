@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the drawing service only: the entry points bound with dlsym. The
 // headers give the function types; nothing is linked against either library.

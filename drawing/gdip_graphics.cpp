@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Graphics objects over a device context, pens and solid brushes.
 #include <cmath>
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the drawing service only: what the native objects hold, and the
 // checks every flat function makes before it touches cairo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines with their caps, arcs, ellipses and rectangles.
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Font families, fonts, and measuring and drawing text from a point.
 #include <algorithm>
 #include <array>

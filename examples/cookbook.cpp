@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The README's cookbook, built: a speedometer with a red band, a rev
 // counter with a second ("peak") needle, a fuel gauge in a corner and a
 // gauge in a dark theme. Each recipe is one function; the README shows them.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Three gauges fed by a QTimer: an engine's speed, its temperature and its
 oil pressure, from the Python module orbimeter.
 

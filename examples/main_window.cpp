@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A Qt main window with two gauges that follow a slider and a spin box, laid
 // out like any other widgets. The right-hand gauge draws anti-aliased where
 // libcairo.so.2 is present, and through the canvas where it is not; its

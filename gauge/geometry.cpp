@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gauge/geometry.h"
 
 #include <cmath>

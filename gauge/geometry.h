@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dial's angle convention, as pure functions: degrees, 0 pointing left of
 // the centre, 90 up, 180 right, growing clockwise on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gauge/layout.h"
 
 #include <algorithm>

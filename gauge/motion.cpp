@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gauge/motion.h"
 
 #include <algorithm>

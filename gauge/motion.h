@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a needle's shown position follows the position the program set, and
 // where its peak mark stands, as pure functions of time. The needle is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A needle over the scale image: on the canvas a straight line or a
 // seven-point arrow and an outlined knob; through the anti-aliased service
 // one line with anchor caps, the knob filled and ringed unless the line's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gauge/needle_geometry.h"
 
 #include <algorithm>

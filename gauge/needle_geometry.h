@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The outline of a needle's arrow, as a pure function. Where the needle
 // points is the scale's own rule, ValueToAngle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A needle's motion and peak mark: the drawn needle follows Position by the
 // needle's motion, stepped by the gauge's frames (TCustomOrbimeter::
 // AdvanceMotion), which run only while some needle moves or its mark has

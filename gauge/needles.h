@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The needles of a gauge. Each needle points at its own position, keeps
 // track of the zone that position falls in, and has a centre knob.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Orbimeter: a dial gauge control. TCustomOrbimeter holds all state and
 // behaviour; TOrbimeter only publishes it. A gauge owns one scale and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The gauge's frames: a timer that runs while some needle is on its way or
 // its peak mark has somewhere to go, and is stopped otherwise, so that a
 // gauge at rest never wakes up. Each frame steps by the time that really

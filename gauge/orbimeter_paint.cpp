@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The painting pipeline: parent background (only when the scale image is
 // about to be rendered anew), the three frames, the layout, the scale, the
 // needles, the paint time, OnPaint.

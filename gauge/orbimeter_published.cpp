@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Published properties of the gauge and its parts, in their store order.
 // The order is part of the behaviour: a form restores Needles before
 // Position before Scale (the gauge holds Position back until it is loaded),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What forms store of a gauge: the published properties of TOrbimeter, its
 // scale, tick sets, zones, needles and needle centres.

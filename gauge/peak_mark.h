@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A needle's peak mark, as pure functions: a short bar along the needle's
 // direction at the peak's angle, ending where the needle's tip would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scale of a gauge: range, arc, band, ticks, zones, picture and label
 // font, and the cached image the scale renders itself into. Whatever shows

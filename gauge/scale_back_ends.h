@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two ways of putting the scale's elements on its image: the toolkit
 // canvas, aliased, with rounded pixel positions; and the anti-aliased

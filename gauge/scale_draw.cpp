@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scale's cached image: rendered only when stale and the rectangle is not
 // empty, copied to the canvas at every call, unless it found no room.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The value labels' step and text around the number.
 #include <algorithm>
 #include <cmath>

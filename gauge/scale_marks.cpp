@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gauge/scale_marks.h"
 
 #include <algorithm>

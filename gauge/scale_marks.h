@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which of a run of evenly spaced marks a rendering draws. Marks are cheap to
 // name but not to draw: counts multiply to billions, yet an arc of a few

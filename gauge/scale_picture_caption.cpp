@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The background picture and the caption: part of the scale image, drawn
 // through the canvas on either path, under the zones, ticks and labels.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scale's elements walked once for both back ends: the walk decides what
 // stands where (zone spans, which marks, label texts); a back end only knows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scale's elements through the toolkit canvas: rounded pixel positions,
 // a flat-capped geometric pen for the zone band.
 #include <cmath>

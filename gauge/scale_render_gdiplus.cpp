@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scale's elements through the anti-aliased drawing service: lines and
 // text keep their fractions, arcs and dots take integer boxes.
 #include <algorithm>

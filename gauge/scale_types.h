@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scale's enumerations and option set. They live apart from TScale so that
 // the dial layout and the geometry can name them without the object model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The middle of every setter: compare with the stored value, store on a
 // difference, and say whether there was one (the caller then notifies).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gauge/text16.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // UTF-8 text as the UTF-16 the drawing service takes.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gauge/ticks.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A set of scale ticks: major ticks give the intervals of the arc (and the
 // positions of the value labels), minor ticks the intervals within one major.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gauge/zones.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The coloured bands of a scale. A zone's Position is the upper end of its
 // band; the collection keeps the zones in ascending order of Position by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Writes OrbimeterWidget.sip from its template: an accessor, a setter and a
 NOTIFY signal for every Qt property of OrbimeterWidget, read from the
 widget's own Q_PROPERTY lines and from the shared property list (whose

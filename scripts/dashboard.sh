@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the QML dashboard (examples/dashboard): installs what is missing,
 # builds it with the QML module, and runs it. Without a display (no DISPLAY or
 # WAYLAND_DISPLAY) it runs on a virtual X server, lets the needles move a

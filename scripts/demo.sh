@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the demonstration program: installs what is missing, builds it, and
 # runs it. Without a display (no DISPLAY or WAYLAND_DISPLAY) it runs the
 # program on a virtual X server, waits until the window is painted, writes a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fuzzes for a bounded time (FUZZ_SECONDS each, 60 by default): the form
 # reader alone, then loading a form with the real classes, painting it both
 # ways and writing it back. Builds tests/toolkit/forms/fuzz with clang into

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and running need; with --test,
 # also what the tests, benchmarks and fuzzers need. Fast when everything is
 # present; works as root and through sudo otherwise.

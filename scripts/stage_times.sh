@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that build and test: `stage NAME COMMAND…` runs the
 # command, adds its CPU time (its own and its children's, user and system)
 # and wall time to NAME's row, and the table is printed when the script ends,

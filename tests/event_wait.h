@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Waiting for what the event loop brings, in any test program with a Qt
 // application.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes OUTPUT, a C++ source that defines `extern const char NAME[]` with the
 # bytes of INPUT and a terminating zero. Run with cmake -P at build time.
 file(READ "${INPUT}" hex HEX)

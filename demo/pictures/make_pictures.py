@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the demonstration program's two pictures and stores them in its layout.
 
     python3 demo/pictures/make_pictures.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A dashboard of three gauges: speed with a red band, engine speed with a
 // peak needle, fuel on a corner arc. The values move by themselves.
 import QtQuick

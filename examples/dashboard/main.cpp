@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shows Dashboard.qml, the QML module Orbimeter at work:
 //   OrbimeterDashboard [--grab FILE]
 // --grab saves the window to FILE once the gauges have moved a while, and

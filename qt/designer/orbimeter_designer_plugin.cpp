@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "orbimeter_designer_plugin.h"
 
 #include <orbimeter/OrbimeterWidget.h>

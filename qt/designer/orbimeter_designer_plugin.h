@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Puts OrbimeterWidget in Qt Designer's widget box, so that a gauge can be
 // dropped on a form, its properties set in the property editor and the form

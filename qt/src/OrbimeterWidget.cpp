@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "orbimeter/OrbimeterWidget.h"
 
 #include <QCoreApplication>

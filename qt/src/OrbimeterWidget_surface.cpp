@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // OrbimeterWidget's share of the Qt surface (orbimeter_front_end.h) and the
 // announcements of what the gauge reports.
 #include "orbimeter/OrbimeterWidget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "orbimeter_accessible.h"
 
 #include <QAccessible>

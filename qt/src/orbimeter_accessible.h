@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What assistive technology learns about a gauge: a read-only dial with a
 // name, a value and its limits, and an event whenever the value or the name

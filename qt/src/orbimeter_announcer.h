@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns "something in the gauge changed" into the NOTIFY signals of a Qt
 // object whose properties read the gauge: it remembers what each property

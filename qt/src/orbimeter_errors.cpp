@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a gauge's handler throws into Qt's event loop, reported the Qt way.
 #include <QHash>
 #include <QMetaObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A front end's share of the Qt surface, defined once for every front end:
 // the properties of OrbimeterProperties.h forwarded to OrbimeterSurface, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A gauge in a Qt front end follows the platform's look: the system colours
 // its default colours are made of come from the front end's palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The gauge in Qt's types, for every Qt front end: each property of
 // OrbimeterProperties.h read from and written to the gauge (nothing is kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a Qt front end of the gauge keeps beside it: the announcer of its own
 // properties and the needle and zone objects it has handed out, one per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // OrbimeterNeedle and OrbimeterZone: views of one needle and one zone, found
 // again by ID on every access, so the gauge's own changes (a needle removed,
 // the zones sorted) are what they show. A view that no gauge holds yet shows

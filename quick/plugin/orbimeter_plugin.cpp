@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The QML engine's way into the module: a shared plugin that carries the
 // static libraries, and registers the types when the engine loads it.
 #include <QApplication>

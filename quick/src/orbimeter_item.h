@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The gauge as a Qt Quick item: the QML type Orbimeter of the module
 // Orbimeter 1.0. It owns one gauge (TOrbimeter) that never has a window, and

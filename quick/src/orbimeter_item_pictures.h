@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the Qt Quick item shows, as pictures the gauge draws: its face, and
 // each visible needle pointing right with where to turn it. prepare runs on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "orbimeter_needle_layer.h"
 
 #include <QQuickWindow>

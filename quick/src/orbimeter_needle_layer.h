@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One needle of the Qt Quick item: a child item that shows the picture the
 // gauge drew of it, pointing right, and turns it about the needle's centre

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sweep, the clocks and the zone log, with the timers' ticks delivered
 // one at a time and the clock fed a fixed time.
 #include <string>

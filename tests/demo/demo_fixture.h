@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window as the program makes it, shown offscreen, with helpers
 // that reach its controls' Qt widgets the way a person's clicks and keys do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window right after start, and the property panel driven through
 // its widgets.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page "Zones setup": the list, and the add, edit and remove flows
 // through the zone editor, answered as a person would answer it.
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A white image with the service loaded for the test's duration, and
 // probes that tolerate anti-aliasing: a pixel counts as inked when it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and releasing the service, its missing paths, colours, and the
 // start-up and shut-down of a program.
 #include <dlfcn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines, caps, arcs, ellipses and rectangles land where they should.
 #include <cmath>
 #include <climits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Font families with their fallback, measured boxes and drawn text.
 #include <limits>
 #include <string>

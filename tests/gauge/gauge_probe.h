@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers shared by the gauge tests: a gauge that counts its repaint
 // requests, painting into a memory device context, and zone order as letters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A gauge on a page that is not shown goes on taking changes and raising
 // its zone events, and shows its latest state once its page is shown.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A gauge whose scale image finds no room in the pixel budget paints on
 // without it and says so once in Qt's log; and no paint opens a box, however
 // many gauges a program shows and however large one is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A needle on its way is drawn as a still needle at its displayed position,
 // each frame repaints only the needle's region, and the peak mark is drawn,
 // inside the needle's bounds, on both paths.

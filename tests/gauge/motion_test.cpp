@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Needles that move like an instrument's: the drawn needle follows Position
 // by its motion, on a clock the tests set, while the zone events follow
 // Position itself; the frame timer runs only while something moves; a peak

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gauge/orbimeter.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gauges in form files: everything a gauge stores comes back, a gauge made
 // at run time writes only what differs, and loading keeps the gauge's order
 // and its quiet loading state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A needle change repaints only the boxes the needle covered and covers, and
 // what the window then shows is exactly what a full paint of the same state
 // gives. The sequences of changes are random (seeded), on both paths; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rendering probes for the gauge: a 250 × 250 gauge without frames on a white
 // face (so image and control coordinates agree), painted on the path the test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a control's window shows, against a full paint of the control's state.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Values at the edges that many gauge tests feed in.
 #include <cstdint>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Makes the Debian packages of the build with CPack and looks into each with
 # dpkg-deb: its name, what it depends on, and which files it holds and must
 # not hold; then builds the cookbook example on the unpacked packages and

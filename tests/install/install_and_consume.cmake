@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks what is there: the
 # licence, headers under include/orbimeter/ only and none internal to a layer,
 # liborbimeter with its SONAME and (shared) only the public names of the Qt

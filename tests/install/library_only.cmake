@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Configures the project with the README's install line, GoogleTest and
 # Google Benchmark made unfindable, and checks that only what is installed
 # is built: liborbimeter, and none of the tests, benchmarks, programs or

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The module's tests run on the offscreen platform with one QApplication
 for the session; each test gets the widgets it makes deleted at its end."""
 import os

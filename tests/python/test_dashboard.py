@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """examples/dashboard.py: its window with three gauges, fed by its readings."""
 import importlib.util
 import pathlib

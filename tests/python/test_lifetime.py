@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Ownership follows Qt's parent rules: whichever side goes first, nothing
 crashes and nothing is deleted twice."""
 import gc

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the module's widget draws: the same picture as the C++ widget, and
 the anti-aliased switch with and without the drawing library."""
 import ctypes

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """OrbimeterWidget from Python: construction, its Qt properties, signals,
 the zone and needle objects, layouts."""
 import pytest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C++ widget's picture of a gauge, for the Python module's tests:
 //   orbimeter_widget_picture OUT.png WIDTH HEIGHT [property=value ...]
 // Each value is written through the property as text, as a form would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader learns from a gauge: asked through QAccessible as
 // assistive technology asks, and told through the events the gauge sends.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Anti-aliased drawing in a Qt program that starts no drawing service: the
 // gauge starts it when it first needs it, draws through the canvas where the
 // library is missing, and leaves a program that started the service in charge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a handler of the gauge throws while Qt paints it reaches the program
 // as errorOccurred and a warning, not as a modal box.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font a Qt program gives the widget (its own, a parent's, a style
 // sheet's) reaches the caption and the labels while the gauge's fonts are
 // left as they were; a font set on the gauge stays.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widget among other Qt widgets: the layout's geometry reaches the gauge,
 // every pixel of the widget is the gauge's, and Qt's ownership works in
 // either order of deletion.

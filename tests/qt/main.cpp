@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widget's tests run in a program that makes its own QApplication, as
 // any Qt program does, and lets it go at the end.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A needle in motion through the widget: the value is announced once, when
 // it is set; the displayed value, of the widget and of the needle object,
 // frame by frame, and nothing else is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zones and needles through the widget: the invokable helpers a dashboard
 // author calls (also through the meta-object, as QML and Python do), and
 // the needle and zone objects, which follow the gauge however it changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widget's gauge in the palette's colours where its colours are left at
 // their defaults: face, bevels, ticks and needle, in the group the widget's
 // state asks for; explicit colours stay as set.

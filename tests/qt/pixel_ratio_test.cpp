@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widget drawn at a device pixel ratio: a gauge at ratio R is the picture
 // of the same gauge R times larger (every length of its parts scaled too),
 // not an enlarged picture of the gauge at ratio 1.

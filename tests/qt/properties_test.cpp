@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a Qt program reaches of the gauge: properties through the meta-object
 // system with their NOTIFY signals, the zone and paint signals, hints as
 // tooltips and the gauge's cursor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the widget's tests share: waiting for the event loop, and reading
 // what a window shows.

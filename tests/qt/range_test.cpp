@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The limits and the value as a form sets them: one after the other, and
 // the range in the end is the one asked for wherever it lies.
 #include <gtest/gtest.h>

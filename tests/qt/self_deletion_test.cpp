@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A widget deleted from a slot on one of its own signals, or from one of the
 // gauge's own events, as Qt widgets allow: what runs after the emit touches
 // nothing freed, and the gauge goes too once its own code has finished.

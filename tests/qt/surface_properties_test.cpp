@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every property of the gauge as a Qt property: written and read back
 // through the meta-object, clamped as the gauge clamps, announced once; and
 // announced as well when the gauge changes by any other way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Designer plugin as Designer and QUiLoader use it: loaded from the
 // build's plugin folder into a program that does not link the widget, so
 // every gauge here comes out of the plugin.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A gauge configured as in Designer, saved as Designer saves a form (each
 // property that differs from a new gauge's, in property order, enums fully
 // qualified), and read back through QUiLoader: the same gauge, zones and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt property reference, docs/qt-properties.md, is made from the
 // meta-objects: name, type, a new gauge's value, the range its setters
 // clamp to (found by writing the extremes), and the description each class

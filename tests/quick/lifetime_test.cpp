@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The item goes with its window, alone, or from inside its own signal, and
 // touches nothing freed (the sanitizer build runs these).
 #include <QPointer>

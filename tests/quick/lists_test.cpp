@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zones and needles declared in QML: they join the gauge, bind like any
 // property, can be changed and replaced at run time, and the zone signals
 // come exit first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The QML item's tests run in a program that makes its own QApplication (the
 // widget is drawn beside the item), with Qt Quick's software scene graph on
 // the offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The item shows what the widget shows: the same gauge, drawn by the same
 // code, within the anti-aliasing of a needle turned by the scene graph; and
 // a needle's move renders no face.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the item's tests share: a view that shows a piece of QML with an
 // Orbimeter whose id is gauge, the frames it renders, and the signals in the

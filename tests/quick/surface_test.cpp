@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The item has the widget's surface: the same properties, types and signals,
 // bound and announced like any QML property.
 #include <QMetaMethod>

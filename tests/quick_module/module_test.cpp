@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module as a QML program finds it: through the import path, its plugin
 // loaded by the engine, in a program that links nothing of Orbimeter. The
 // build's QML directory, or ORBIMETER_QML_IMPORT_DIR (the install test points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing a file whole or not at all, also when the program is stopped by a
 // signal halfway.
 #include "tools/render/atomic_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orbimeter-render as a user runs it: the built program in a child process,
 // without a display, judged by its exit status, what it prints and the
 // pixels of the file it writes.

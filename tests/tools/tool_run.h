@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs a built tool in a child process, as a user would, and collects what
 // it printed. Every run gets a private scratch directory and an environment

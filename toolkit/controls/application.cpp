@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: the program's forms, the event loop, and the
 // standard error box for exceptions that escape event handlers.
 #include <QApplication>

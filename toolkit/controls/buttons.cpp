@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Push buttons and check boxes on Qt's QPushButton and QCheckBox.
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The combo box on Qt's QComboBox.
 #include <QAbstractItemView>
 #include <QComboBox>

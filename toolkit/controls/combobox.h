@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The combo box: an edit (or a plain field) over a drop-down list of items.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The common controls drawn by the Qt style: a page control with its tab
 // sheets, and a list view in report style with columns, items and per-cell

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What form files store of the page control and its pages, the list view
 // and its columns, and the colour and font dialogs. Pages are written inside
 // their page control's block, in page order, each with its PageIndex. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What form files store of the page control, the list view and the standard
 // dialogs. EnsureControlsClassesRegistered declares them with the other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paint path: erase, WM_PAINT, the off-screen surface, the window frame,
 // PaintTo, and the canvases of custom and graphic controls.
 #include <QPaintEngine>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Controls: the visual components. A TControl has bounds in its parent's
 // client area, colour, font, caption and mouse events, and receives every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Published properties of the controls, forms, timers, pens, brushes and
 // pictures. They are declared here rather than next to each class, because
 // the forms library is a layer the controls use, not one they are built on.

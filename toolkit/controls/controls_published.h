@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What forms store of the controls. TControl declares the common properties
 // once, unpublished; each class publishes those it shows, in its own store

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the toolkit only: the Qt widget that is a windowed control's window,
 // and the parts of TWinControl that need Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message boxes: a modal box with an icon, a caption, a text and buttons,
 // chosen by the classic MB_* flags and answered with an ID* value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Single-line edits and memos on Qt's QLineEdit and QPlainTextEdit.
 #include <QLineEdit>
 #include <QPlainTextEdit>

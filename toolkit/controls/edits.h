@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text fields: the single-line edit, the memo and the spin edit.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Panels and shapes. A TPanel is a windowed container with bevels, a border
 // in its own colour and a caption on one line; a TShape draws a rectangle,

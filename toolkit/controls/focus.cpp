@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The focus: which control holds it, the tab order that Tab follows, the
 // enter and exit events, and access keys pressed with Alt.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the toolkit only: following the focus across the application.
 #include "toolkit/controls/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window of a parentless control inside a Qt widget the toolkit does not own.
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/foreign_host_qt.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // For the Qt front end above the toolkit: a windowed control without a parent
 // control can have its window inside a Qt widget that the toolkit does not

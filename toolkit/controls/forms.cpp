@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Forms: top-level windows, their placement, border kinds and modal loop.
 #include "toolkit/controls/forms.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Forms and the application object. A TForm is a windowed control without a
 // parent: a top-level window with a caption, a placement rule, a border style

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Labels, bevels and images: painted on the parent's canvas.
 #include "toolkit/controls/graphic_controls.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Controls without a window of their own, painted on their parent's canvas:
 // the label, the bevel and the image.

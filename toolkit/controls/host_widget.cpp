@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window of a windowed control: Qt's events in, the control's messages out.
 #include <QApplication>
 #include <QBackingStore>

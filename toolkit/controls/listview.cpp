@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list view's state: columns, items, the selection, and the drawing of
 // one cell through OnCustomDrawSubItem. The window (listview_widget.cpp)
 // shows this state and reports the user's actions back here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list view's window: a QTableView over a model that reads the list's
 // items, with a delegate that draws every cell through the list's canvas.
 #include <QAbstractTableModel>

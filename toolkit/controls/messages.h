@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Messages that controls receive through Perform and WndProc, with the
 // classic numbers, and the window creation parameters. Free of Qt.

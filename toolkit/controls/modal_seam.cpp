@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The modal seam: one handler at a time, offered each modal window once.
 #include <utility>
 

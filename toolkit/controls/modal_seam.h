@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A seam through which tests answer modal windows instead of a person: a
 // handler, installed for a scope, is called with every modal form, message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the toolkit only: how a modal window is offered to the handler that
 // the modal seam holds.

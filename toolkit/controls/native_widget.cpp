@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt widgets inside the windows of controls that the Qt style draws.
 #include <QResizeEvent>
 

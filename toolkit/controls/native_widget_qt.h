@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the toolkit only: the controls that the Qt style draws (a page
 // control's tabs, a list view) keep a Qt widget of their own inside their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page control: the tabs and the frame are a QTabWidget inside the
 // control's window; the pages are windowed controls over its page area, of
 // which only the active one is visible.

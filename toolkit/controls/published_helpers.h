@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the toolkit only: declarations that the controls' form-file
 // declarations share (published.h explains the declarations themselves).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The radio group on Qt's QGroupBox with one QRadioButton per item.
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spin edit on a Qt spin box that takes any text: the control reads the
 // text as a number only when asked, and steps it with the arrows.
 #include <QAbstractSpinBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour and font dialogs, on Qt's own dialogs.
 #include "toolkit/controls/std_dialogs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The colour and font dialogs. Execute shows the dialog modally over the
 // active form (timers keep ticking meanwhile) and answers whether the user

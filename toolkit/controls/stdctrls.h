@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The standard controls. This header brings them all: labels, bevels and
 // images (graphic_controls.h), edits, memos and spin edits (edits.h), combo

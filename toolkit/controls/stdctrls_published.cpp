@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What form files store of the standard controls: labels, edits, memos,
 // buttons, check boxes, radio groups, combo boxes, track bars, spin edits,
 // bevels, images and the manifest component.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A timer component: OnTimer every Interval milliseconds while Enabled, on
 // the user-interface thread, through the event loop.

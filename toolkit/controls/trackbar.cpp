@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The track bar on Qt's QSlider.
 #include <QSlider>
 #include <algorithm>

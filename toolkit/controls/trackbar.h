@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The track bar: a slider over a range of whole numbers with tick marks.
 #include <cstdint>

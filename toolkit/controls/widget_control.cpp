@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controls whose window holds a Qt widget: making and dropping the widget
 // with the window, its place, font, colours and focus.
 #include "toolkit/controls/widget_control.h"

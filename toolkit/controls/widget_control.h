@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A windowed control whose window holds one of Qt's own widgets (a line
 // edit, a push button, a slider ...), drawn by the Qt style. The widget is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TWinControl: child controls, alignment, the window and its parameters.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Collections: ordered lists of persistent items of one item class, with an
 // update counter that gathers many changes into one report.

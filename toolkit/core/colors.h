@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Toolkit colours: an RGB value with red in the lowest byte, a system colour
 // ($FF000000 plus a system-colour index), or one of clNone and clDefault.

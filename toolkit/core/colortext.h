@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Colours as text: the name from the colour-name table when the colour has
 // one, else '$' and eight upper-case hexadecimal digits ("$00FF8080").

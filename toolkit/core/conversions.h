@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Numbers to text and back, the way the toolkit's users expect them: integers
 // in decimal or in hexadecimal after '$', floating-point text in the user's

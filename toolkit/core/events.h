@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Events are bound methods: a piece of code and the object it belongs to.
 // An event counts as assigned when its code is set. Form files bind events

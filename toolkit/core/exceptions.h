@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The toolkit's exceptions. Each carries the message text that the
 // application's standard error box shows.

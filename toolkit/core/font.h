@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A font description: name, pixel height, style, colour. Measuring and
 // drawing text with it is the canvas's business.

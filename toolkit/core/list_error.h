@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The error every indexed list of the toolkit raises for an index outside
 // 0..Count-1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The root of the toolkit's class tree: every object knows its class name at
 // run time (used in messages and by the form writer).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Objects that copy themselves into one another with Assign.
 #include "toolkit/core/object.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one rounding rule for pixel coordinates: nearest integer, ties to even,
 // in extended precision. Values outside the 32-bit range (and infinities)

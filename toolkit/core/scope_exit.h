@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Puts back what a step changed for its own length (a state flag, a device
 // context's origin) when the step ends, also when a handler inside it

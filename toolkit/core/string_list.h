@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A list of strings: a memo's lines, the items of a radio group or combo
 // box, a list item's sub-items. Controls watch OnChange to follow it.

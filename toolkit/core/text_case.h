@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Case folding for names, identifiers and file extensions: ASCII letters
 // only, whatever the locale, so that the bytes of a UTF-8 sequence are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain value types shared by every layer: points and rectangles in pixels.
 #include <cstdint>

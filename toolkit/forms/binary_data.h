@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Binary property data that names its class first, the way a picture stores
 // its graphic: one length byte, the class name, then the graphic's own bytes

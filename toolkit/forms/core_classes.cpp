@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Published properties of the core toolkit classes. They are declared here,
 // not next to the classes, because toolkit/core does not know about forms.
 #include "toolkit/core/font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form reader: parses the text and applies it as it goes, so that every
 // setter runs in file order with the component in its loading state. Only
 // references to components wait, until the whole form is read.

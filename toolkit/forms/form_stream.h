@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Form files: components stored as text through their published properties
 // (see published.h for how a class declares them).

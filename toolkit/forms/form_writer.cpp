@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The form writer: walks the published declarations and writes the values
 // that differ from their defaults.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tokenizer of form files. Internal to toolkit/forms.
 #include <cstdint>

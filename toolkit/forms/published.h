@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Published properties: what a form file stores of an object, and how.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The class registry: declarations by name and by C++ type, and the store
 // order of each class's published properties.
 #include <algorithm>

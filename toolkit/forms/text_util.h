@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text helpers shared by the form reader and writer: numbers that read back
 // exactly, quoted strings. Internal to toolkit/forms.

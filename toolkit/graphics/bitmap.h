@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A bitmap: a 32-bit image with its own canvas, read from BMP and PNG data and
 // written as BMP (1, 4 and 8 bits with a palette, 24 and 32 bits) or PNG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the toolkit only: a bitmap's image and the codec and copy routines
 // that work on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The canvas: pen, brush and font over a device context, drawing aliased with
 // the classic conventions. Bounding boxes leave out their right and bottom

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Binds a canvas to a device context for the length of a scope (a paint, a
 // cell of a list), and lets go of it even when the drawing throws.

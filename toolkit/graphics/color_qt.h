@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the toolkit only: a toolkit colour as a Qt colour.
 #include <QColor>

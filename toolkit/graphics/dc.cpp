@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/graphics/dc_qt.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Device contexts: a drawing surface (a 32-bit image) with a window origin.
 // Logical coordinate (x, y) lands on surface pixel (x - origin.X, y - origin.Y).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the toolkit only: the Qt image behind a device context.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the toolkit only: a toolkit font as a Qt font.
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A bevelled frame of Width one-pixel rings, light on the top and left edges,
 // dark on the right and bottom ones.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Graphics: images that a canvas can draw, that a picture holds and that load
 // from and save to files.

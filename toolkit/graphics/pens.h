@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Extended pens: a geometric pen made from a brush, the kind the gauge asks
 // for when it wants wide lines with flat ends. Only the flat-capped,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The high-resolution performance counter: a monotonic clock read in ticks,
 // one tick a nanosecond.

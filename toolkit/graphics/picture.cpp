@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/graphics/picture.h"
 
 #include "toolkit/core/text_case.h"

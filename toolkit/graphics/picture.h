@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture: a holder of one graphic (or none) that reports every change of
 // it, loads by file extension and copies by Assign.

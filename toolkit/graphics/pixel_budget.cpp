@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/graphics/pixel_budget.h"
 
 #include <QLoggingCategory>

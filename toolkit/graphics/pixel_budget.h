@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A budget of pixels for any one image the toolkit makes: bitmaps and the
 // pictures read into them (a gauge's cached scale image among them), memory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/graphics/raster_qt.h"
 
 #include <algorithm>

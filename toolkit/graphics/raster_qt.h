@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Inside the toolkit only: the pixel work the canvas does itself, and the
 // clipping that keeps figures within the coordinates Qt's rasteriser takes.

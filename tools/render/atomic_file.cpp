@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/render/atomic_file.h"
 
 #include <fcntl.h>

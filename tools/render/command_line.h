@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line of orbimeter-render: what to load, what to render and
 // what to print.

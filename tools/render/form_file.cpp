@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/render/form_file.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Loading the form that orbimeter-render draws.
 #include <memory>

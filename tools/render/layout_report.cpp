@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/render/layout_report.h"
 
 #include <charconv>

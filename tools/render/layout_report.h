@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dial layout of the gauges of a form, one line each, for --layout:
 //   Gauge1 rect=1,1,199,199 center=99,112 radius=90 start=-45 zones=2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orbimeter-render: draws a stored form, or one component of it, into a PNG
 // file without a display, and prints what loading and painting made of it.
 #include <cerrno>

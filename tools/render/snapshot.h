@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures of controls as the screen shows them, painted without a window.
 #include <memory>

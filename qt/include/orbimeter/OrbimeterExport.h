@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What liborbimeter exports: it is built with hidden symbols, and the Qt
 // surface's classes are marked with this to be seen by programs.

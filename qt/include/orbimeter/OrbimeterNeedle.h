@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One needle of a gauge, and its knob, as a Qt object: a view of the gauge's
 // needle (the gauge holds the values; this holds none), reached through a

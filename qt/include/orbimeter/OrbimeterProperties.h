@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The gauge's properties in Qt's terms, written once for every Qt front end.
 // Each entry is X(Type, name, setter, part, doc): moc expands the list inside a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The gauge's enumerations in Qt's terms, shared by every Qt front end of the
 // gauge. Each value stands for the gauge's own of the same order. Unscoped,

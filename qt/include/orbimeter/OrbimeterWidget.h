@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dial gauge as a Qt widget, for any Qt 6 Widgets program: put it in a
 // layout like any other widget. It owns one gauge (TOrbimeter, from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One zone of a gauge's scale as a Qt object: a view of the gauge's zone,
 // reached through a front end's zone(index) and kept by it. A zone is the

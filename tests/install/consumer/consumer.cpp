@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program outside Orbimeter: a gauge in a Qt window, built on the
 // installed headers and libraries alone. Exits 0 when the gauge took its
 // value (through its setter and through Qt's property system) and painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The code uic makes of a form with two gauges, on the installed headers.
 #include "ui_dashboard.h"
 #include "ui_two_gauges.h"

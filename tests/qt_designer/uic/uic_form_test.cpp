@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A form turned into code by uic at build time and compiled against the
 // widget's public header: the code uic writes for the gauges' properties
 // must compile and set them in an order that keeps every value.

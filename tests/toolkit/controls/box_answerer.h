@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Answers the message boxes that open while it lives, the way a person
 // would: through the toolkit's modal seam it notes what each box shows and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A form with a page control, a list view on one of its pages and the two
 // dialogs, written to text and read back.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Panels and shapes, probed in the pixels they paint into a memory device
 // context: bevel rings, the border, the face, the parent's background, the
 // caption's alignment, and each shape inside its bounds.

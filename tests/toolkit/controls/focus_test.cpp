@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The focus among the standard controls: the tab order that Tab and
 // Shift+Tab follow, the enter and exit events, the form's ActiveControl,
 // access keys with Alt, and Enter and Esc on a modal form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A parentless control's window inside a Qt widget the toolkit does not own:
 // where it goes, what it follows, and what is left when Qt deletes the host.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Forms and the application: modal results and how a modal form ends,
 // placement on the screen, creation and show order, the main form ending the
 // program, focus, border kinds, and exceptions that reach the error box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list view on the screen: cells painted through OnCustomDrawSubItem
 // (read back from the window's pixels), selection by the mouse with its
 // events, the selection after the focus leaves, and clearing and refilling.

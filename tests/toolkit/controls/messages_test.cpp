@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Messages: bounds changes, mouse crossings and clicks from real Qt events,
 // colour, font and text notifications, names and captions, alignment.
 #include <QEnterEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page control: page geometry, which page shows, choosing a page by
 // its tab, and controls on hidden pages that go on changing meanwhile.
 #include <gtest/gtest.h>

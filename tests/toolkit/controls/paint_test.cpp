@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The paint path: order of erase, Paint and the copy to the screen; PaintTo
 // against what the window shows; frames and RecreateWnd.
 #include <QImage>

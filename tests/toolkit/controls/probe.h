@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A custom control that records the messages it receives and its paints,
 // and can put a frame around its client area.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Forms of controls written to text and read back: what a form, a panel, a
 // shape, a button and a timer store, how controls nest by parent, and how
 // the parent-taking flags come back.

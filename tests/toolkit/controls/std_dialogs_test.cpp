@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour and font dialogs, and the modal seam through which tests answer
 // them, message boxes and modal forms without a person.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A shown form to put standard controls on, and the Qt widgets a person
 // types into and clicks, found by their kind inside the control's window.

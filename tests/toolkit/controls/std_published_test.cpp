@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A form with one of each standard control written to text, read back and
 // written again; and the small rules the controls are built on (captions'
 // access keys, wrapped label text, where a radio group puts its buttons).

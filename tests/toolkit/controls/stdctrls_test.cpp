@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The standard input controls driven as a person drives them, with Qt's key
 // and mouse clicks on their widgets, and set from code: which events each
 // raises, and what it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Timers: ticks through the event loop, what stops them, and an exception
 // in a handler, which ends in the error box while the program goes on.
 #include <gtest/gtest.h>

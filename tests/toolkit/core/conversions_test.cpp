@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/core/conversions.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/core/persistent.h"
 
 #include <gtest/gtest.h>

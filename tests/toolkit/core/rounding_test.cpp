@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/core/rounding.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/forms/binary_data.h"
 
 #include <gtest/gtest.h>

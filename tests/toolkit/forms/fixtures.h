@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small classes that declare one published property of every kind, for the
 // form reader and writer tests. Each setter logs its call with the loading

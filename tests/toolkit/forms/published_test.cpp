@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toolkit/forms/published.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A white memory device context with a canvas on it, and pixel probes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every image is held to one budget of pixels: what would pass it is refused
 // before anything is allocated, while images within it may together hold
 // many times the budget.

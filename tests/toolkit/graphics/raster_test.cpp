@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas's own pixel loops against what they stand for: 1-pixel lines
 // against the nearest-pixel rule, cut to the image on either axis, and
 // solid polygon fills against Qt's aliased fill of the same polygon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds arbitrary text to the form reader. A malformed file must end in
 // EReadError and nothing else: no crash, leak, hang or undefined behaviour.
 // What reads without error is written again, which must not fail either.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads a form as orbimeter-render does, paints it through the canvas and
 // through the anti-aliased service, and writes it back. A malformed form
 // must end in EReadError and an image beyond the pixel budget in
