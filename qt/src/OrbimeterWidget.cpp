@@ -120,6 +120,10 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
   views_ = std::make_unique<OrbimeterViews>(this, QWidget::staticMetaObject, gauge_.get());
   OrbimeterRegisterErrorTarget(gauge_.get(), this);
   OrbimeterReportErrorsTheQtWay();
+  // With scaleContents the minimum size follows the fonts: layouts are told.
+  connect(this, &OrbimeterWidget::scaleContentsChanged, this, &QWidget::updateGeometry);
+  connect(this, &OrbimeterWidget::captionFontChanged, this, &QWidget::updateGeometry);
+  connect(this, &OrbimeterWidget::labelFontChanged, this, &QWidget::updateGeometry);
 }
 
 // The gauge and its window go first, while this is still a whole widget. A

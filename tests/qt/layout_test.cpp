@@ -159,4 +159,14 @@ INSTANTIATE_TEST_SUITE_P(Orders, DeletionTest,
                            }
                          });
 
+// scaleContents changes the minimum size the widget asks for: its layout
+// learns of it at once, not at the next resize.
+TEST_F(LayoutTest, ScaleContentsReachesTheLayoutsMinimum) {
+  QLayout* row = window.layout();
+  const QSize before = row->minimumSize();
+  gauges[0]->setScaleContents(true);
+  EXPECT_GT(gauges[0]->minimumSizeHint().width(), 48);
+  EXPECT_NE(row->minimumSize(), before);
+}
+
 }  // namespace
