@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "special_values.h"
+#include "edge_values.h"
 
 namespace {
 

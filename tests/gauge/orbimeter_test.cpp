@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "gauge_probe.h"
-#include "special_values.h"
+#include "edge_values.h"
 
 namespace {
 

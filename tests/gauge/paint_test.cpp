@@ -8,7 +8,7 @@
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/perfcounter.h"
 
-#include "special_values.h"
+#include "edge_values.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/pens.h"
-#include "special_values.h"
+#include "edge_values.h"
 
 namespace {
 
 class ScaleRender : public RenderTest {};
 INSTANTIATE_BOTH_PATHS(ScaleRender);
 
-struct ZoneSpec {
+struct ZoneCase {
   long double Position;
   TColor Color;
   bool Visible = true;
@@ -36,7 +36,7 @@ TEST_P(ScaleRender, ZoneColoursAlongTheBand) {
     long double Min, Max;
     TScaleOptions Options;
     TScaleDirection Direction;
-    std::vector<ZoneSpec> Zones;
+    std::vector<ZoneCase> Zones;
     std::vector<Probe> Probes;
     std::int32_t Angle = 270;
   };

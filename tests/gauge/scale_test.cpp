@@ -11,7 +11,7 @@
 #include "toolkit/forms/form_stream.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/picture.h"
-#include "special_values.h"
+#include "edge_values.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "gauge_probe.h"
-#include "special_values.h"
+#include "edge_values.h"
 
 namespace {
 

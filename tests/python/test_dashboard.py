@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 """examples/dashboard.py: its window with three gauges, fed by its readings."""
-import importlib.util
 import pathlib
+import runpy
+import types
 
 from PyQt6.QtGui import QColor, QImage
 
@@ -11,10 +12,8 @@ EXAMPLE = pathlib.Path(__file__).resolve().parents[2] / "examples" / "dashboard.
 
 
 def load_example():
-    spec = importlib.util.spec_from_file_location("dashboard", EXAMPLE)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """The example's names, as its module would hold them (its main part does not run)."""
+    return types.SimpleNamespace(**runpy.run_path(str(EXAMPLE), run_name="dashboard"))
 
 
 def test_the_dashboard_shows_three_gauges_that_follow_its_readings(app):
