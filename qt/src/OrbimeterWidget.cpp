@@ -90,20 +90,6 @@ class OrbimeterWidget::Gauge final : public TOrbimeter {
   int depth_ = 0;
 };
 
-namespace {
-
-// Holds a gauge whose widget was deleted from inside one of the gauge's own
-// events, until the event loop comes round (deleteLater).
-class OrbimeterGaugeDisposal final : public QObject {
- public:
-  explicit OrbimeterGaugeDisposal(std::unique_ptr<TOrbimeter> gauge) : gauge_(std::move(gauge)) {}
-
- private:
-  std::unique_ptr<TOrbimeter> gauge_;
-};
-
-}  // namespace
-
 OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std::make_unique<Gauge>(this)) {
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
@@ -132,8 +118,8 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
 OrbimeterWidget::~OrbimeterWidget() {
   gauge_->Release();
   OrbimeterUnregisterErrorTarget(gauge_.get());
-  if (gauge_->InEvent()) (new OrbimeterGaugeDisposal(std::move(gauge_)))->deleteLater();
-  else gauge_.reset();
+  const bool insideItsEvent = gauge_->InEvent();
+  OrbimeterDisposeGauge(std::move(gauge_), insideItsEvent);
 }
 
 TOrbimeter* OrbimeterWidget::gauge() const { return gauge_.get(); }

@@ -21,6 +21,23 @@ void OrbimeterEnsureDrawingService() {
   qAddPostRoutine(StopGdiPlusOnDemand);
 }
 
+namespace {
+
+// Holds a gauge until the event loop comes round (deleteLater).
+class OrbimeterGaugeDisposal final : public QObject {
+ public:
+  explicit OrbimeterGaugeDisposal(std::unique_ptr<TOrbimeter> gauge) : gauge_(std::move(gauge)) {}
+
+ private:
+  std::unique_ptr<TOrbimeter> gauge_;
+};
+
+}  // namespace
+
+void OrbimeterDisposeGauge(std::unique_ptr<TOrbimeter> gauge, bool InsideItsEvent) {
+  if (InsideItsEvent) (new OrbimeterGaugeDisposal(std::move(gauge)))->deleteLater();
+}
+
 // ---- colours and fonts ----
 
 QColor OrbimeterQColor(TColor color) {

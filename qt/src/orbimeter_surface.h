@@ -10,11 +10,13 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "orbimeter/OrbimeterProperties.h"
 #include "toolkit/core/colors.h"
 
 class TCustomOrbimeter;
+class TOrbimeter;
 class TFont;
 class TNeedle;
 class TZone;
@@ -85,6 +87,12 @@ struct OrbimeterSurface {
 // The drawing service, started for the gauges when the program did not
 // start it, and stopped when the Qt application that they lived in goes.
 void OrbimeterEnsureDrawingService();
+
+// Frees a front end's gauge when the front end goes: at once, or, when the
+// front end went from inside one of the gauge's own events (InsideItsEvent),
+// once the event loop comes round, so that the gauge's code below that event
+// finishes on a whole object.
+void OrbimeterDisposeGauge(std::unique_ptr<TOrbimeter> gauge, bool InsideItsEvent);
 
 // Colours: a toolkit colour (red in the lowest byte, or a system colour,
 // resolved) as a QColor, and a QColor as the toolkit's RGB. clNone reads as

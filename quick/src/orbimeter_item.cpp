@@ -19,16 +19,6 @@ namespace {
 // The size a gauge starts in, as the widget's.
 constexpr int kImplicitExtent = 200;
 
-// Holds a gauge whose item was deleted from inside one of the gauge's own
-// events, until the event loop comes round (deleteLater).
-class OrbimeterItemGaugeDisposal final : public QObject {
- public:
-  explicit OrbimeterItemGaugeDisposal(std::unique_ptr<TOrbimeter> gauge) : gauge_(std::move(gauge)) {}
-
- private:
-  std::unique_ptr<TOrbimeter> gauge_;
-};
-
 }  // namespace
 
 // The gauge that reports to its item. It has no window: it paints only its
@@ -118,8 +108,8 @@ OrbimeterItem::~OrbimeterItem() {
     if (n) n->detach();
   for (const QPointer<OrbimeterZone>& z : zoneList_)
     if (z) z->detach();
-  if (gauge_->InEvent()) (new OrbimeterItemGaugeDisposal(std::move(gauge_)))->deleteLater();
-  else gauge_.reset();
+  const bool insideItsEvent = gauge_->InEvent();
+  OrbimeterDisposeGauge(std::move(gauge_), insideItsEvent);
 }
 
 TOrbimeter* OrbimeterItem::gauge() const { return gauge_.get(); }
