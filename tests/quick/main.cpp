@@ -4,26 +4,15 @@
 // the offscreen platform.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <cstdio>
 #include <cstdlib>
 
-#include "drawing/DynamicGDIPlusOBJ.h"
+#include "../qt_application_main.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  int result = 0;
-  {
-    QApplication application(argc, argv);
-    result = RUN_ALL_TESTS();
-  }
-  if (GdiplusStartupCount() != 0) {
-    std::fprintf(stderr, "The drawing service is still started after the application went.\n");
-    return 1;
-  }
-  return result;
+  return RunTestsInAQtApplication(argc, argv);
 }
