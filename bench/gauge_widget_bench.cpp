@@ -22,37 +22,12 @@
 #include <vector>
 
 #include "demo/uMain.h"
+#include "demo_gauge.h"
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
 #include "toolkit/controls/forms.h"
 
 namespace {
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-// The large gauge as the demonstration program builds it, copied into a
-// window of its own of the given size.
-void CopyDemoGauge(TOrbimeter& gauge, int size) {
-  auto form = std::make_unique<TfrmMain>(nullptr);
-  form->AfterConstruction();
-  form->tmrClock->SetEnabled(false);
-  form->tmrPosition->SetEnabled(false);
-  TOrbimeter* demo = form->OrbimeterMain();
-  gauge.SetColor(demo->Color());
-  gauge.Font()->Assign(demo->Font());
-  gauge.SetText(demo->Text());
-  gauge.SetBevelOuter(demo->BevelOuter());
-  gauge.SetBevelInner(demo->BevelInner());
-  gauge.SetBevelWidth(demo->BevelWidth());
-  gauge.SetBorderWidth(demo->BorderWidth());
-  gauge.SetCaptionLayout(demo->CaptionLayout());
-  gauge.SetNeedles(demo->Needles());
-  gauge.SetScale(demo->Scale());
-  gauge.SetBounds(0, 0, size, size);
-}
 
 struct TFigures {
   double copy, value, scale;
@@ -94,7 +69,8 @@ int main(int argc, char** argv) {
       break;
     }
     TOrbimeter gauge(nullptr);
-    CopyDemoGauge(gauge, size);
+    CopyDemoGauge(gauge);
+    gauge.SetBounds(0, 0, size, size);
     gauge.SetUseGDIPlus(antiAliased);
     gauge.Show();
     QApplication::processEvents();

@@ -29,36 +29,13 @@
 #include <vector>
 
 #include "demo/uMain.h"
+#include "demo_gauge.h"
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
 #include "orbimeter_item.h"
 #include "toolkit/controls/forms.h"
 
 namespace {
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-// The large gauge as the demonstration program builds it.
-void CopyDemoGauge(TOrbimeter& gauge) {
-  auto form = std::make_unique<TfrmMain>(nullptr);
-  form->AfterConstruction();
-  form->tmrClock->SetEnabled(false);
-  form->tmrPosition->SetEnabled(false);
-  TOrbimeter* demo = form->OrbimeterMain();
-  gauge.SetColor(demo->Color());
-  gauge.Font()->Assign(demo->Font());
-  gauge.SetText(demo->Text());
-  gauge.SetBevelOuter(demo->BevelOuter());
-  gauge.SetBevelInner(demo->BevelInner());
-  gauge.SetBevelWidth(demo->BevelWidth());
-  gauge.SetBorderWidth(demo->BorderWidth());
-  gauge.SetCaptionLayout(demo->CaptionLayout());
-  gauge.SetNeedles(demo->Needles());
-  gauge.SetScale(demo->Scale());
-}
 
 // A window that renders into an image when asked, one frame at a time.
 class OffscreenScene {
