@@ -8,12 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
-# The test command's tree and build type, as the demonstration program's
-# script sets them.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DORBIMETER_TESTS=OFF -DORBIMETER_BENCH=OFF >/dev/null
-cmake --build build/release -j "$(nproc)" --target OrbimeterDashboard
+bash scripts/build_program.sh OrbimeterDashboard
 program=build/release/examples/OrbimeterDashboard
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

@@ -7,12 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
-# The test command's tree and build type; the tests and benchmarks are off
-# here, since their packages come only with `setup.sh --test`.
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DORBIMETER_TESTS=OFF -DORBIMETER_BENCH=OFF >/dev/null
-cmake --build build/release -j "$(nproc)" --target OrbimeterDemo
+bash scripts/build_program.sh OrbimeterDemo
 program=build/release/demo/OrbimeterDemo
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
