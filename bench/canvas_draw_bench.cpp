@@ -10,6 +10,8 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/dc.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr int kSide = 250;
@@ -82,5 +84,7 @@ void BM_CanvasShapesByReach(benchmark::State& state) {
 BENCHMARK(BM_CanvasShapesByReach)->Arg(0)->Arg(1);
 
 }  // namespace
+
+}  // namespace orbimeter
 
 BENCHMARK_MAIN();

@@ -13,6 +13,8 @@
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/graphics/bitmap.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr int kSize = 250;
@@ -58,5 +60,7 @@ void BM_DoubleBufferedPaintAgainstImageCopy(benchmark::State& state) {
 BENCHMARK(BM_DoubleBufferedPaintAgainstImageCopy);
 
 }  // namespace
+
+}  // namespace orbimeter
 
 BENCHMARK_MAIN();

@@ -9,6 +9,8 @@
 #include "demo/uMain.h"
 #include "gauge/orbimeter.h"
 
+namespace orbimeter {
+
 inline double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -32,3 +34,5 @@ inline void CopyDemoGauge(TOrbimeter& gauge) {
   gauge.SetNeedles(demo->Needles());
   gauge.SetScale(demo->Scale());
 }
+
+}  // namespace orbimeter

@@ -15,6 +15,8 @@
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "side_by_side.h"
 
+namespace orbimeter {
+
 namespace {
 
 void BM_SweepStep(benchmark::State& state) {
@@ -59,5 +61,7 @@ void BM_SweepStep(benchmark::State& state) {
 BENCHMARK(BM_SweepStep)->Arg(0)->Arg(1)->ArgName("antialiased");
 
 }  // namespace
+
+}  // namespace orbimeter
 
 BENCHMARK_MAIN();

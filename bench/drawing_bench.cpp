@@ -12,6 +12,8 @@
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "toolkit/graphics/dc.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr int kSide = 250;
@@ -54,6 +56,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 }  // namespace
+
+}  // namespace orbimeter
+
+using namespace orbimeter;
 
 int main(int argc, char** argv) {
   TGdiPlusSession session;

@@ -20,6 +20,8 @@
 #include "gauge/orbimeter.h"
 #include "toolkit/controls/controls_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr int kSide = 250;
@@ -138,6 +140,10 @@ BENCHMARK(BM_FullPaint)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace orbimeter
+
+using namespace orbimeter;
 
 int main(int argc, char** argv) {
   TGdiPlusSession session;

@@ -27,6 +27,8 @@
 #include "gauge/orbimeter.h"
 #include "toolkit/controls/forms.h"
 
+namespace orbimeter {
+
 namespace {
 
 struct TFigures {
@@ -57,6 +59,10 @@ TFigures Measure(TOrbimeter& gauge, int size, const std::string& only) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter
+
+using namespace orbimeter;
 
 int main(int argc, char** argv) {
   const int size = argc > 1 ? std::max(std::atoi(argv[1]), 16) : 250;

@@ -35,6 +35,8 @@
 #include "orbimeter_item.h"
 #include "toolkit/controls/forms.h"
 
+namespace orbimeter {
+
 namespace {
 
 // A window that renders into an image when asked, one frame at a time.
@@ -90,6 +92,10 @@ TFigures Measure(OrbimeterItem& item, OffscreenScene& scene, int size, const std
 }
 
 }  // namespace
+
+}  // namespace orbimeter
+
+using namespace orbimeter;
 
 int main(int argc, char** argv) {
   const int size = argc > 1 ? std::max(std::atoi(argv[1]), 16) : 250;

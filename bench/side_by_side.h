@@ -11,6 +11,8 @@
 #include <chrono>
 #include <functional>
 
+namespace orbimeter {
+
 template <std::size_t N>
 std::array<double, N> AlternatingRounds(benchmark::State& state, int rounds,
                                         const std::array<std::function<void()>, N>& calls) {
@@ -36,3 +38,5 @@ inline void DrawImageOnto(QImage& target, const QImage& source) {
   painter.drawImage(0, 0, source);
   benchmark::DoNotOptimize(target.constBits());
 }
+
+}  // namespace orbimeter

@@ -5,11 +5,17 @@
 #include "demo/uMain.h"
 #include "drawing/DynamicGDIPlusOBJ.h"
 
+namespace orbimeter {
+
 namespace {
 
 TfrmMain* frmMain = nullptr;
 
 }  // namespace
+
+}  // namespace orbimeter
+
+using namespace orbimeter;
 
 int main() {
   const TGdiPlusSession drawing;

@@ -6,6 +6,8 @@
 #include "demo/uMain.h"
 #include "toolkit/core/conversions.h"
 
+namespace orbimeter {
+
 TTimeOfDay LocalTimeOfDay() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -63,3 +65,5 @@ void TfrmMain::OrbimeterNeedleZoneEnter(TObject* Sender, std::int32_t N, std::in
 void TfrmMain::OrbimeterNeedleZoneExit(TObject*, std::int32_t N, std::int32_t Z) {
   Memo1->Lines()->Add(Format("Needle %d has exitted Zone %d", N, Z));
 }
+
+}  // namespace orbimeter

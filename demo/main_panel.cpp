@@ -9,6 +9,8 @@
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "toolkit/controls/dialogs.h"
 
+namespace orbimeter {
+
 namespace {
 
 // The gauge's options that the check boxes switch, after the three visible
@@ -165,3 +167,5 @@ void TfrmMain::btnGeneralFontClick(TObject* Sender) {
 }
 
 void TfrmMain::edtCaptionChange(TObject*) { orbimeterMain_->SetCaption(edtCaption->Text()); }
+
+}  // namespace orbimeter

@@ -10,6 +10,8 @@
 #include "toolkit/core/colortext.h"
 #include "toolkit/core/conversions.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Colour cells are painted in the colour they name; the text is the truth.
@@ -85,3 +87,5 @@ void TfrmMain::btnRemoveClick(TObject*) {
   orbimeterMain_->Scale()->Zones()->Delete(selected->Index());
   FillZoneList();
 }
+
+}  // namespace orbimeter

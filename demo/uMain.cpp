@@ -4,6 +4,8 @@
 #include "toolkit/forms/form_stream.h"
 #include "toolkit/forms/published.h"
 
+namespace orbimeter {
+
 std::int32_t SweepDirection = 0;
 
 namespace {
@@ -176,3 +178,5 @@ void TfrmMain::FormCreate(TObject*) {
 }
 
 void TfrmMain::btnCloseClick(TObject*) { Close(); }
+
+}  // namespace orbimeter

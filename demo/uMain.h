@@ -22,6 +22,8 @@
 #include "toolkit/controls/timer.h"
 #include "toolkit/controls/trackbar.h"
 
+namespace orbimeter {
+
 // The time of day the clocks show.
 struct TTimeOfDay {
   int Hour = 0;    // 0..23
@@ -177,3 +179,5 @@ inline constexpr const char* kBoolText[2] = {"False", "True"};
 
 // The stored layout of the main window, compiled into the program.
 extern const char kMainFormText[];
+
+}  // namespace orbimeter

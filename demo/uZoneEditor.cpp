@@ -6,6 +6,8 @@
 #include "toolkit/forms/form_stream.h"
 #include "toolkit/forms/published.h"
 
+namespace orbimeter {
+
 namespace {
 
 const TRegistration zoneEditorClass([] {
@@ -78,3 +80,5 @@ void TfrmZoneEditor::cbxColorClick(TObject*) {
   target->SetText(ColorToString(dlgColor->Color()));
   cbxColorUpdate(target);
 }
+
+}  // namespace orbimeter

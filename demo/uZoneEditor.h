@@ -14,6 +14,8 @@
 #include "toolkit/controls/std_dialogs.h"
 #include "toolkit/controls/stdctrls.h"
 
+namespace orbimeter {
+
 class TfrmZoneEditor : public TForm {
  public:
   explicit TfrmZoneEditor(TComponent* AOwner);
@@ -54,3 +56,5 @@ std::unique_ptr<TfrmZoneEditor> NewZoneEditor(TComponent* Owner);
 
 // The stored layout of the zone editor, compiled into the program.
 extern const char kZoneEditorFormText[];
+
+}  // namespace orbimeter

@@ -11,6 +11,8 @@
 
 #include "drawing/gdip_binding.h"
 
+namespace orbimeter {
+
 namespace {
 
 inline constexpr const char* kFontconfigLibraryName = "libfontconfig.so.1";
@@ -157,3 +159,5 @@ ARGB ColorToARGB(TColor color) {
   return 0xFF000000u | (std::uint32_t{GetRValue(rgb)} << 16) | (std::uint32_t{GetGValue(rgb)} << 8) |
          GetBValue(rgb);
 }
+
+}  // namespace orbimeter

@@ -13,6 +13,8 @@
 #include "toolkit/core/colors.h"
 #include "toolkit/graphics/dc.h"
 
+namespace orbimeter {
+
 // ---- Loading --------------------------------------------------------------
 
 // The library the service is bound to.
@@ -197,3 +199,5 @@ GpStatus GdipMeasureString(GpGraphics* graphics, const WCHAR* string, INT length
                            INT* codepointsFitted, INT* linesFilled);
 GpStatus GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font,
                         const RectF* layoutRect, const GpStringFormat* format, const GpBrush* brush);
+
+}  // namespace orbimeter

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+namespace orbimeter {
+
 // ---- Start-up and shut-down ------------------------------------------------
 
 namespace {
@@ -179,3 +181,5 @@ GpStatus TGPGraphics::DrawString(const WCHAR* text, INT length, const TGPFont* f
   return SetStatus(GdipDrawString(Native(), text, length, font ? font->Native() : nullptr, &layout, nullptr,
                                   brush ? brush->NativeBrush() : nullptr));
 }
+
+}  // namespace orbimeter

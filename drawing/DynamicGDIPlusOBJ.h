@@ -9,6 +9,8 @@
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "toolkit/core/object.h"
 
+namespace orbimeter {
+
 // ---- Start-up and shut-down ------------------------------------------------
 
 struct GdiplusStartupInput {
@@ -151,3 +153,5 @@ class TGPGraphics : public TGPBase {
  private:
   std::unique_ptr<GpGraphics, TGPDeleter<GdipDeleteGraphics>> native_;
 };
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace orbimeter {
+
 // Every cairo function the service calls. A library that lacks one of them
 // is not loaded.
 #define ORBIMETER_CAIRO_ENTRY_POINTS(X) \
@@ -86,3 +88,5 @@ std::uint64_t CairoGeneration();
 bool AcquireCairoContext(TCairoApi& Api, std::uint64_t& Generation);
 // One context fewer, once its cairo objects are destroyed.
 void ReleaseCairoContext();
+
+}  // namespace orbimeter

@@ -6,6 +6,8 @@
 
 #include "drawing/gdip_objects.h"
 
+namespace orbimeter {
+
 double PixelsPerUnit(GpUnit unit) {
   switch (unit) {
     case UnitWorld:
@@ -245,3 +247,5 @@ GpStatus GdipDeleteBrush(GpBrush* brush) {
   const std::unique_ptr<GpBrush> owned(brush);
   return Ok;
 }
+
+}  // namespace orbimeter

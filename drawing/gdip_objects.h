@@ -9,6 +9,8 @@
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "drawing/gdip_binding.h"
 
+namespace orbimeter {
+
 // Device coordinates beyond this are refused: cairo keeps coordinates in
 // 24.8 fixed point, and farther values would wrap around.
 inline constexpr double kMaxDeviceCoordinate = 1 << 22;
@@ -69,3 +71,5 @@ void SetSourceARGB(const GpGraphics& graphics, ARGB color);
 
 // Ok, or GenericError once cairo has put the context in an error state.
 GpStatus DrawingStatus(const GpGraphics& graphics);
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 
 #include "drawing/gdip_objects.h"
 
+namespace orbimeter {
+
 namespace {
 
 struct TVec {
@@ -229,3 +231,5 @@ GpStatus GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, 
     g.Api.cairo_rectangle(g.Cr, x - 0.5, y - 0.5, width, height);
   });
 }
+
+}  // namespace orbimeter

@@ -13,6 +13,8 @@
 #include "toolkit/core/conversions.h"
 #include "toolkit/core/text_case.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Up to the terminating zero for -1; other negative lengths are refused.
@@ -235,3 +237,5 @@ GpStatus GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, c
   api.cairo_restore(g.Cr);
   return DrawingStatus(g);
 }
+
+}  // namespace orbimeter

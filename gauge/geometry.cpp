@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace orbimeter {
+
 long double ValueToAngle(long double Value, long double Min, long double Max, std::int32_t Angle,
                          TScaleDirection Direction, long double StartAngle) {
   const long double mirrored = Direction == sdCCW ? Min + Max - Value : Value;
@@ -20,3 +22,5 @@ TPointX PointAt(long double CenterX, long double CenterY, long double Radius, lo
   const long double rad = DegToRad(AngleDeg);
   return {CenterX - Radius * std::cos(rad), CenterY - Radius * std::sin(rad)};
 }
+
+}  // namespace orbimeter

@@ -6,6 +6,11 @@
 
 #include "gauge/scale_types.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 constexpr long double Pi = 3.1415926535897932385L;
 
 // Multiplies first, then divides, so that whole and half degrees come out the
@@ -31,3 +36,6 @@ long double MarkAngle(long double StartAngle, std::int32_t Angle, std::int64_t I
 
 // The point at AngleDeg and distance Radius from the centre, y growing downwards.
 TPointX PointAt(long double CenterX, long double CenterY, long double Radius, long double AngleDeg);
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -8,6 +8,8 @@
 #include "gauge/geometry.h"
 #include "toolkit/core/rounding.h"
 
+namespace orbimeter {
+
 namespace {
 
 // K of the arc's axis: the arc from (K − Angle) / 2 over Angle degrees is
@@ -86,3 +88,5 @@ TRect InnerRect(const TRect& Client, std::int32_t OuterBevelWidth, std::int32_t 
   return {SaturateInt32(Client.Left + shrink), SaturateInt32(Client.Top + shrink),
           SaturateInt32(Client.Right - shrink), SaturateInt32(Client.Bottom - shrink)};
 }
+
+}  // namespace orbimeter

@@ -9,6 +9,11 @@
 #include "toolkit/core/rounding.h"
 #include "toolkit/core/types.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 struct TDialLayoutInput {
   std::int32_t ScaleWidth = 10;   // the scale's band width (Sw)
   std::int32_t Margin = 4;        // the scale's margin (M)
@@ -57,3 +62,6 @@ inline std::optional<TRect> BoxAround(std::int64_t Cx, std::int64_t Cy, std::int
   return TRect{static_cast<std::int32_t>(Cx - R), static_cast<std::int32_t>(Cy - R), static_cast<std::int32_t>(Cx + R),
                static_cast<std::int32_t>(Cy + R)};
 }
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -7,6 +7,8 @@
 
 #include "gauge/geometry.h"
 
+namespace orbimeter {
+
 long double SteadyClockSeconds() {
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
   return std::chrono::duration<long double>(since).count();
@@ -117,3 +119,5 @@ std::optional<long double> PeakMarkWait(const TPeakState& State, const TPeakRule
   if (Rule.FallPerSecond > 0) return 0;
   return std::nullopt;
 }
+
+}  // namespace orbimeter

@@ -8,6 +8,11 @@
 #include <functional>
 #include <optional>
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 enum TNeedleMotion : std::uint8_t { nmNone, nmDamped, nmBallistics };
 enum TPeakMarker : std::uint8_t { pmNone, pmHighest, pmLowest };
 
@@ -57,3 +62,6 @@ long double PeakMarkAt(TPeakState& State, const TPeakRule& Rule, long double Sho
 // it stands on the needle or is held for good.
 std::optional<long double> PeakMarkWait(const TPeakState& State, const TPeakRule& Rule, long double Shown,
                                         long double Now);
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -14,6 +14,8 @@
 #include "toolkit/core/rounding.h"
 #include "toolkit/graphics/canvas.h"
 
+namespace orbimeter {
+
 namespace {
 
 struct TNeedleFrame {
@@ -116,3 +118,5 @@ void TNeedle::RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double Star
   graphics.FillEllipse(&brush, box->Left, box->Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));
   graphics.DrawEllipse(&pen, box->Left, box->Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));
 }
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include "gauge/geometry.h"
 #include "toolkit/core/rounding.h"
 
+namespace orbimeter {
+
 std::optional<std::array<TPoint, 7>> ArrowPolygon(long double Cx, long double Cy, std::int64_t Length,
                                                   std::int32_t Width, long double AngleDeg) {
   const long double rad = DegToRad(AngleDeg), across = DegToRad(AngleDeg - 90);
@@ -88,3 +90,5 @@ TRect NeedleBounds(const TNeedleExtent& n) {
   if (box.Empty) return {};
   return {SaturateInt32(box.Left), SaturateInt32(box.Top), SaturateInt32(box.Right), SaturateInt32(box.Bottom)};
 }
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 #include "gauge/scale_types.h"
 #include "toolkit/core/types.h"
 
+namespace orbimeter {
+
 // The arrow of a needle Length long and Width wide, from the centre (Cx, Cy)
 // at AngleDeg: the shaft Width wide up to 2 × Width before the tip, the head
 // 2 × Width wide, the tip at the full length. Seven points: one side of the
@@ -37,3 +39,5 @@ struct TNeedleExtent {
 // anchor caps, whose arrow head is twice the pen wide), and two pixels for
 // rounding and the anti-aliased soft edge. Empty when nothing is drawn.
 TRect NeedleBounds(const TNeedleExtent& Needle);
+
+}  // namespace orbimeter

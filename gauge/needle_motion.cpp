@@ -10,6 +10,8 @@
 #include "gauge/orbimeter.h"
 #include "gauge/store.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Closer than this share of the scale's range, and slower than it in the
@@ -142,3 +144,5 @@ void TNeedle::SetPeakFallRate(long double Value) {
   FollowPosition();
   Changed(false);
 }
+
+}  // namespace orbimeter

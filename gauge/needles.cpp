@@ -6,6 +6,8 @@
 #include "gauge/orbimeter.h"
 #include "gauge/store.h"
 
+namespace orbimeter {
+
 // ---- TNeedleCenter ----
 
 TNeedleCenter::TNeedleCenter(TNeedle* Needle) : FNeedle(Needle) {}
@@ -156,3 +158,5 @@ void TNeedles::Update(TCollectionItem* Item) {
   else FGauge->Invalidate();
   FGauge->AnnounceCollectionChange(*this, mpNeedles);
 }
+
+}  // namespace orbimeter

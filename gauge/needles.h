@@ -12,6 +12,11 @@
 #include "toolkit/core/persistent.h"
 #include "toolkit/core/types.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 class TCanvas;
 class TCustomOrbimeter;
 class TNeedle;
@@ -222,3 +227,6 @@ class TNeedles : public TCollection {
  private:
   TCustomOrbimeter* FGauge = nullptr;
 };
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -8,6 +8,8 @@
 #include "gauge/store.h"
 #include "toolkit/controls/timer.h"
 
+namespace orbimeter {
+
 TCustomOrbimeter::TCustomOrbimeter(TComponent* AOwner) : TCustomControl(AOwner) {
   EnsureGaugeClassesRegistered();  // links what form files store of a gauge
   SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls, csReplicatable});
@@ -211,3 +213,5 @@ void TCustomOrbimeter::WndProc(TMessage& Message) {
       TCustomControl::WndProc(Message);
   }
 }
+
+}  // namespace orbimeter

@@ -23,6 +23,11 @@
 #include "toolkit/controls/controls.h"
 #include "toolkit/core/events.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 class TTimer;
 
 enum TCaptionLayout : std::uint8_t { clAboveCenter, clBelowCenter, clBottom, clCenter, clTop };
@@ -222,3 +227,6 @@ class TOrbimeter : public TCustomOrbimeter {
  public:
   using TCustomOrbimeter::TCustomOrbimeter;
 };
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

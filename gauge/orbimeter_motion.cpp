@@ -9,6 +9,8 @@
 #include "gauge/orbimeter.h"
 #include "toolkit/controls/timer.h"
 
+namespace orbimeter {
+
 namespace {
 
 // About sixty frames a second.
@@ -63,3 +65,5 @@ std::optional<long double> TCustomOrbimeter::AdvanceMotion() {
   if (changed) AnnounceChange(mpMotion);
   return next;
 }
+
+}  // namespace orbimeter

@@ -13,6 +13,8 @@
 #include "toolkit/graphics/frame3d.h"
 #include "toolkit/graphics/perfcounter.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Read once, when the program starts, before any gauge exists.
@@ -166,3 +168,5 @@ void TCustomOrbimeter::Paint() {
   FPaintTime = ElapsedSeconds(start, end);
   OnPaint(this);
 }
+
+}  // namespace orbimeter

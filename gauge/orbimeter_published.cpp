@@ -12,6 +12,8 @@
 #include "toolkit/forms/published.h"
 #include "toolkit/graphics/picture.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr std::string_view kBevelCutNames[] = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
@@ -164,3 +166,5 @@ void EnsureGaugeClassesRegistered() {
   DeclareScale();
   DeclareNeedles();
 }
+
+}  // namespace orbimeter

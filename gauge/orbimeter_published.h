@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+
+namespace orbimeter {
+
 // What forms store of a gauge: the published properties of TOrbimeter, its
 // scale, tick sets, zones, needles and needle centres.
 
@@ -7,3 +10,5 @@
 // every program that makes a gauge links the declarations; a static
 // initialiser calls it too, so that a form file can name a gauge first.
 void EnsureGaugeClassesRegistered();
+
+}  // namespace orbimeter

@@ -11,6 +11,8 @@
 #include "toolkit/core/rounding.h"
 #include "toolkit/graphics/canvas.h"
 
+namespace orbimeter {
+
 TPeakMarkLine PeakMarkLineAt(long double Cx, long double Cy, std::int64_t Length, std::int32_t Width,
                              long double AngleDeg) {
   const std::int64_t bar = 2 * std::int64_t{Width} + 4;
@@ -77,3 +79,5 @@ void TNeedle::DrawPeakMark(TCanvas* Canvas, const TRect& Rect, long double Start
   Canvas->MoveTo(RoundPixel(line.Inner.X), RoundPixel(line.Inner.Y));
   Canvas->LineTo(RoundPixel(line.Outer.X), RoundPixel(line.Outer.Y));
 }
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include "gauge/geometry.h"
 #include "toolkit/core/types.h"
 
+namespace orbimeter {
+
 struct TPeakMarkLine {
   TPointX Inner, Outer;
   std::int32_t PenWidth = 2;
@@ -20,3 +22,5 @@ TPeakMarkLine PeakMarkLineAt(long double Cx, long double Cy, std::int64_t Length
 // A box (right and bottom exclusive) that holds every pixel the bar changes,
 // on either path; empty when a coordinate is not finite.
 TRect PeakMarkBounds(const TPeakMarkLine& Line);
+
+}  // namespace orbimeter

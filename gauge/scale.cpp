@@ -10,6 +10,8 @@
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/picture.h"
 
+namespace orbimeter {
+
 TScale::TScale(TCustomOrbimeter* Gauge) : FGauge(Gauge) {
   FBuffer = std::make_unique<TBitmap>();
   FFont = std::make_unique<TFont>();
@@ -201,3 +203,5 @@ void TScale::SetPicture(TPicture* Value) { FPicture->Assign(Value); }
 void TScale::SetTicksMajor(TTicks* Value) { FTicksMajor->Assign(Value); }
 void TScale::SetTicksMinor(TTicks* Value) { FTicksMinor->Assign(Value); }
 void TScale::SetZones(TZones* Value) { FZones->Assign(Value); }
+
+}  // namespace orbimeter

@@ -16,6 +16,11 @@
 #include "toolkit/core/persistent.h"
 #include "toolkit/core/types.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 class TBitmap;
 class TCanvas;
 class TCustomOrbimeter;
@@ -191,3 +196,6 @@ class TScale : public TPersistent {
   std::int32_t FWidth = Default::Width;
   std::unique_ptr<TZones> FZones;
 };
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

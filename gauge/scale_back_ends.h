@@ -11,6 +11,8 @@
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/scale_render.h"
 
+namespace orbimeter {
+
 class TCanvas;
 class TFont;
 
@@ -61,3 +63,5 @@ class TGdiPlusScaleBackEnd final : public TScaleBackEnd {
   std::unique_ptr<TGPFontFamily> family_;
   std::unique_ptr<TGPFont> font_;
 };
+
+}  // namespace orbimeter

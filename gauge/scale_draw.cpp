@@ -13,6 +13,8 @@
 #include "toolkit/graphics/dc.h"
 #include "toolkit/graphics/pixel_budget.h"
 
+namespace orbimeter {
+
 std::unique_ptr<TFont> ScaledFont(const TFont& Font, long double Scale) {
   auto scaled = std::make_unique<TFont>();
   scaled->Assign(const_cast<TFont*>(&Font));  // Assign reads its source only
@@ -76,7 +78,7 @@ void TScale::RenderCanvas(TCanvas* Image, const TRect& Rect, const TDialView& Vi
   Image->Brush()->SetStyle(bsSolid);
   const std::unique_ptr<TFont> font = ScaledFont(*FFont, View.PixelScale);
   Image->SetFont(font.get());
-  if (!ShowsParentBackground()) Image->FillRect(::Rect(0, 0, FBuffer->Width(), FBuffer->Height()));
+  if (!ShowsParentBackground()) Image->FillRect(orbimeter::Rect(0, 0, FBuffer->Width(), FBuffer->Height()));
   TCanvasScaleBackEnd backEnd(Image, View, View.Scaled(FWidth), BackgroundColor(), font.get());
   RenderContent(Image, Rect, View, backEnd);
 }
@@ -94,3 +96,5 @@ void TScale::RenderContent(TCanvas* Image, const TRect& Rect, const TDialView& V
   if (FGauge) DrawCaption(Image, FGauge->Caption(), Rect, View.StartAngle, View.CenterX, View.CenterY, View.Radius);
   RenderScaleElements(*this, View, FBuffer->Width(), FBuffer->Height(), BackEnd);
 }
+
+}  // namespace orbimeter

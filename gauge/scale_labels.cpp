@@ -7,6 +7,8 @@
 #include "gauge/scale.h"
 #include "gauge/store.h"
 
+namespace orbimeter {
+
 void TScale::SetLabelStep(long double Value) {
   if (!std::isfinite(Value) || Value < 0) Value = 0;
   if (StoreChanged(FLabelStep, Value)) Changed();
@@ -27,3 +29,5 @@ std::int64_t TScale::MajorIntervals() const {
   constexpr long double most = std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int64_t>(std::clamp(steps, 1.0L, most));
 }
+
+}  // namespace orbimeter

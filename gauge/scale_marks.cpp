@@ -6,6 +6,8 @@
 
 #include "gauge/geometry.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Nearest and farthest distance from (x, y) to the image's pixel area.
@@ -59,3 +61,5 @@ std::vector<std::int64_t> MarksToDraw(const TMarkRun& Run) {
   }
   return marks;
 }
+
+}  // namespace orbimeter

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace orbimeter {
+
 // Marks closer than this (in pixels, along the arc where it can be seen) are
 // drawn once for the lot.
 constexpr long double kMarkResolution = 0.25L;
@@ -32,3 +34,5 @@ struct TMarkRun {
 // skipped index takes its neighbour, which lies closer than the resolution.
 // The first and last index are kept whenever they are drawable.
 std::vector<std::int64_t> MarksToDraw(const TMarkRun& Run);
+
+}  // namespace orbimeter

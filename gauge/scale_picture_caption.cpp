@@ -12,6 +12,8 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/picture.h"
 
+namespace orbimeter {
+
 void TScale::DrawPicture(TCanvas* Canvas, const TRect& Rect, long double Scale) {
   // Drawing may report a change of the picture; the image being rendered
   // already shows it.
@@ -61,3 +63,5 @@ void TScale::DrawCaption(TCanvas* Canvas, const std::string& Text, const TRect& 
   }
   Canvas->TextOut(SaturateInt32(x), SaturateInt32(y), Text);
 }
+
+}  // namespace orbimeter

@@ -10,6 +10,8 @@
 #include "gauge/scale_marks.h"
 #include "toolkit/core/conversions.h"
 
+namespace orbimeter {
+
 namespace {
 
 void RenderZones(const TScale& scale, const TDialView& view, TScaleBackEnd& backEnd) {
@@ -132,3 +134,5 @@ void RenderScaleElements(const TScale& Scale, const TDialView& View, std::int32_
   if (options.Contains(soShowMajorTicks) || options.Contains(soShowValues))
     RenderMajorTicks(Scale, View, ImageWidth, ImageHeight, tickRadius, BackEnd);
 }
+
+}  // namespace orbimeter

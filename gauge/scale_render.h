@@ -10,6 +10,11 @@
 #include "gauge/scale_types.h"
 #include "toolkit/core/colors.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 class TPen;
 class TScale;
 class TTicks;
@@ -58,3 +63,6 @@ TPointX LabelCentre(const TDialView& View, long double Angle, long double Anchor
 // A geometric, flat-capped solid pen of Width in Color as the canvas pen; an
 // ordinary pen of the same width and colour when the platform refuses one.
 void SetFlatPen(TPen* Pen, std::int32_t Width, TColor Color);
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

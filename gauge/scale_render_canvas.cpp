@@ -11,6 +11,8 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/pens.h"
 
+namespace orbimeter {
+
 namespace {
 
 struct TPixelPoint {
@@ -98,3 +100,5 @@ void TCanvasScaleBackEnd::Label(const std::string& Text, long double Angle, long
   image_->Brush()->SetStyle(bsClear);
   image_->TextOut(SaturateInt32(std::int64_t{centre->X} - w / 2), SaturateInt32(std::int64_t{centre->Y} - h / 2), Text);
 }
+
+}  // namespace orbimeter

@@ -13,6 +13,8 @@
 #include "toolkit/core/font.h"
 #include "toolkit/graphics/canvas.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Single precision for the service. Values beyond its range become its
@@ -99,3 +101,5 @@ void TGdiPlusScaleBackEnd::Label(const std::string& Text, long double Angle, lon
   if (!std::isfinite(x) || !std::isfinite(y)) return;
   graphics_.DrawString(text.c_str(), -1, font_.get(), ToReal(x), ToReal(y), &text_);
 }
+
+}  // namespace orbimeter

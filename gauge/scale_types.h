@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <initializer_list>
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 enum TScaleAlignment : std::uint8_t { saCenter, saLeft, saLeftBottom, saRight, saRightBottom };
 enum TScaleDirection : std::uint8_t { sdCW, sdCCW };
 enum TTickShape : std::uint8_t { tsLine, tsCircle };
@@ -49,3 +54,6 @@ class TScaleOptions {
 
 // What a new scale shows, and what a stored form leaves out as the default.
 constexpr TScaleOptions kDefaultScaleOptions{soShowMajorTicks, soShowMinorTicks, soShowValues, soShowZones};
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+
+namespace orbimeter {
+
 // The middle of every setter: compare with the stored value, store on a
 // difference, and say whether there was one (the caller then notifies).
 
@@ -9,3 +12,5 @@ bool StoreChanged(T& Field, const T& Value) {
   Field = Value;
   return true;
 }
+
+}  // namespace orbimeter

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace orbimeter {
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -41,3 +43,5 @@ std::u16string ToUtf16(std::string_view Text) {
   }
   return out;
 }
+
+}  // namespace orbimeter

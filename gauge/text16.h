@@ -4,5 +4,9 @@
 #include <string>
 #include <string_view>
 
+namespace orbimeter {
+
 // Bytes that do not form a character become U+FFFD.
 std::u16string ToUtf16(std::string_view Text);
+
+}  // namespace orbimeter

@@ -6,6 +6,8 @@
 #include "gauge/scale.h"
 #include "gauge/store.h"
 
+namespace orbimeter {
+
 TTicks::TTicks(TScale* Scale) : FScale(Scale) {}
 
 void TTicks::AssignTo(TPersistent* Dest) {
@@ -46,3 +48,5 @@ void TTicks::SetWidth(std::int32_t Value) {
   Value = std::max(Value, 1);
   if (StoreChanged(FWidth, Value)) Changed();
 }
+
+}  // namespace orbimeter

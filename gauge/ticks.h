@@ -8,6 +8,11 @@
 #include "toolkit/core/colors.h"
 #include "toolkit/core/persistent.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 class TScale;
 
 class TTicks : public TPersistent {
@@ -49,3 +54,6 @@ class TTicks : public TPersistent {
   TTickShape FShape = Default::Shape;
   TScale* FScale = nullptr;
 };
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

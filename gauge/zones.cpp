@@ -7,6 +7,8 @@
 #include "gauge/orbimeter.h"
 #include "gauge/store.h"
 
+namespace orbimeter {
+
 // ---- TZone ----
 
 TZone::TZone(TCollection* Collection) : TCollectionItem(Collection) {
@@ -118,3 +120,5 @@ void TZones::Update(TCollectionItem* Item) {
   if (FGauge) FGauge->ZonesChanged();
   if (FGauge) FGauge->AnnounceCollectionChange(*this, mpZones);
 }
+
+}  // namespace orbimeter

@@ -8,6 +8,11 @@
 #include "toolkit/core/collection.h"
 #include "toolkit/core/colors.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 class TCustomOrbimeter;
 class TScale;
 class TZones;
@@ -73,3 +78,6 @@ class TZones : public TCollection {
   TCustomOrbimeter* FGauge = nullptr;
   TScale* FScale = nullptr;
 };
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -17,7 +17,7 @@ inline int RunTestsInAQtApplication(int argc, char** argv) {
     QApplication application(argc, argv);
     result = RUN_ALL_TESTS();
   }
-  if (GdiplusStartupCount() != 0) {
+  if (orbimeter::GdiplusStartupCount() != 0) {
     std::fprintf(stderr, "The drawing service is still started after the application went.\n");
     return 1;
   }

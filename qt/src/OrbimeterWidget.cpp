@@ -19,6 +19,8 @@
 #include "toolkit/core/scope_exit.h"
 #include "toolkit/graphics/canvas.h"
 
+using namespace orbimeter;
+
 namespace {
 
 // The gauge's default size, which a layout offers the widget first.

@@ -10,6 +10,8 @@
 #include "orbimeter_views.h"
 #include "toolkit/controls/forms.h"
 
+using namespace orbimeter;
+
 namespace {
 
 QHash<const TCustomOrbimeter*, QPointer<QObject>>& OrbimeterErrorTargets() {

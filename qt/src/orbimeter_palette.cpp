@@ -5,6 +5,8 @@
 
 #include "gauge/orbimeter.h"
 
+using namespace orbimeter;
+
 namespace {
 
 std::uint32_t ColorRefOf(const QColor& color) {

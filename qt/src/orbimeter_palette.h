@@ -6,15 +6,17 @@
 
 #include "toolkit/core/colors.h"
 
+namespace orbimeter {
 class TCustomOrbimeter;
+}  // namespace orbimeter
 
 // The system colours of a palette's group (active, inactive or disabled):
 // the face from Window, text from WindowText, bevels from Light, Dark,
 // Shadow and Midlight, and so on; colours with no counterpart in the
 // palette keep their classic values.
-TSystemColorTable OrbimeterSystemColors(const QPalette& palette, QPalette::ColorGroup group);
+orbimeter::TSystemColorTable OrbimeterSystemColors(const QPalette& palette, QPalette::ColorGroup group);
 
 // Gives a new gauge of a front end system colours where its classic
 // defaults are plain black (ticks, the first needle), which draw the same
 // in the classic table and follow the palette's text colour in a front end.
-void OrbimeterUseSystemColors(TCustomOrbimeter& gauge);
+void OrbimeterUseSystemColors(orbimeter::TCustomOrbimeter& gauge);

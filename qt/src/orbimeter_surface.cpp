@@ -13,6 +13,8 @@
 #include "gauge/orbimeter.h"
 #include "toolkit/core/font.h"
 
+using namespace orbimeter;
+
 void OrbimeterEnsureDrawingService() {
   StartGdiPlusOnDemand();
   static QPointer<QCoreApplication> stopsWith;

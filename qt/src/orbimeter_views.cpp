@@ -4,6 +4,8 @@
 #include "gauge/orbimeter.h"
 #include "orbimeter_surface.h"
 
+using namespace orbimeter;
+
 OrbimeterViews::OrbimeterViews(QObject* frontEnd, const QMetaObject& base, TCustomOrbimeter* gauge)
     : frontEnd_(frontEnd), gauge_(gauge), announcer_(frontEnd, base, OrbimeterSurface::Parts()) {}
 

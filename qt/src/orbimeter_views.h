@@ -11,13 +11,15 @@
 #include "orbimeter/OrbimeterZone.h"
 #include "orbimeter_announcer.h"
 
+namespace orbimeter {
 class TCustomOrbimeter;
+}  // namespace orbimeter
 
 class OrbimeterViews {
  public:
   // frontEnd's properties below base's are announced; make this once the
   // front end is whole, as it reads them all.
-  OrbimeterViews(QObject* frontEnd, const QMetaObject& base, TCustomOrbimeter* gauge);
+  OrbimeterViews(QObject* frontEnd, const QMetaObject& base, orbimeter::TCustomOrbimeter* gauge);
   ~OrbimeterViews();
 
   // The object for needle or zone index, made on first request and parented
@@ -37,7 +39,7 @@ class OrbimeterViews {
 
  private:
   QObject* frontEnd_;
-  TCustomOrbimeter* gauge_;
+  orbimeter::TCustomOrbimeter* gauge_;
   OrbimeterAnnouncer announcer_;
   QHash<int, QPointer<OrbimeterNeedle>> needles_;  // by the needle's ID
   QHash<int, QPointer<OrbimeterZone>> zones_;      // by the zone's ID
@@ -51,5 +53,5 @@ class OrbimeterViews {
 void OrbimeterReportErrorsTheQtWay();
 // Front ends tell which gauge is theirs; they have a signal
 // errorOccurred(QString).
-void OrbimeterRegisterErrorTarget(const TCustomOrbimeter* gauge, QObject* frontEnd);
-void OrbimeterUnregisterErrorTarget(const TCustomOrbimeter* gauge);
+void OrbimeterRegisterErrorTarget(const orbimeter::TCustomOrbimeter* gauge, QObject* frontEnd);
+void OrbimeterUnregisterErrorTarget(const orbimeter::TCustomOrbimeter* gauge);

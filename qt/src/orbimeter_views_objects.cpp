@@ -13,6 +13,8 @@
 #include "orbimeter_announcer.h"
 #include "orbimeter_surface.h"
 
+using namespace orbimeter;
+
 namespace {
 
 // The gauge that keeps a detached view's needle or zone; it tells the view of

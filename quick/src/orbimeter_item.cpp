@@ -14,6 +14,8 @@
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/scope_exit.h"
 
+using namespace orbimeter;
+
 namespace {
 
 // The size a gauge starts in, as the widget's.

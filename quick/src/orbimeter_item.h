@@ -24,7 +24,9 @@
 class OrbimeterViews;
 class OrbimeterItemPictures;
 class OrbimeterNeedleLayer;
+namespace orbimeter {
 class TOrbimeter;
+}  // namespace orbimeter
 
 class OrbimeterItem : public QQuickItem {
   Q_OBJECT
@@ -48,7 +50,7 @@ class OrbimeterItem : public QQuickItem {
   ~OrbimeterItem() override;
 
   // The gauge, valid for the item's life.
-  TOrbimeter* gauge() const;
+  orbimeter::TOrbimeter* gauge() const;
 
   ORBIMETER_DECLARE_GETTERS
   ORBIMETER_DECLARE_ITEM_ACCESS

@@ -13,6 +13,8 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/dc.h"
 
+using namespace orbimeter;
+
 namespace {
 
 // Where a needle's picture points: right of the centre, along the rows, so

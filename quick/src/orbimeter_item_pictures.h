@@ -17,7 +17,9 @@
 
 class QQuickWindow;
 class QSGNode;
+namespace orbimeter {
 class TCustomOrbimeter;
+}  // namespace orbimeter
 
 class OrbimeterItemPictures {
  public:
@@ -28,7 +30,7 @@ class OrbimeterItemPictures {
   // screen with another pixel ratio the scene graph scales the pictures.
   // Raises EOutOfResources when a picture would pass the toolkit's pixel
   // budget; that picture is left out.
-  void prepare(TCustomOrbimeter& gauge);
+  void prepare(orbimeter::TCustomOrbimeter& gauge);
   QSGNode* updateNode(QSGNode* node, QQuickWindow* window);
 
   // What a needle's picture is drawn from, but its value.
@@ -36,8 +38,8 @@ class OrbimeterItemPictures {
     std::uint32_t Color = 0, KnobColor = 0;
     int Shape = 0, Width = 0, AdjustLength = 0, KnobRadius = 0;
     bool KnobVisible = false, AntiAliased = false;
-    TRect Dial;
-    TDialLayout Layout;
+    orbimeter::TRect Dial;
+    orbimeter::TDialLayout Layout;
     QPoint Frame;
     friend bool operator==(const NeedleLook&, const NeedleLook&) = default;
   };
@@ -55,8 +57,8 @@ class OrbimeterItemPictures {
   bool smooth() const { return smooth_; }
 
  private:
-  void prepareFace(TCustomOrbimeter& gauge);
-  void prepareNeedles(TCustomOrbimeter& gauge);
+  void prepareFace(orbimeter::TCustomOrbimeter& gauge);
+  void prepareNeedles(orbimeter::TCustomOrbimeter& gauge);
 
   bool faceStale_ = true;
   bool needlesStale_ = true;

@@ -6,6 +6,8 @@
 
 #include "demo_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 class AnimationTest : public DemoTest {
@@ -115,3 +117,5 @@ TEST_F(AnimationTest, ThePaintRateShowsOnTheColourPanel) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

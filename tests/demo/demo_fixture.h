@@ -19,6 +19,8 @@
 #include "toolkit/controls/dialogs.h"
 #include "toolkit/controls/controls_qt.h"
 
+namespace orbimeter {
+
 class DemoTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,3 +81,5 @@ class DemoTest : public ::testing::Test {
 
   std::unique_ptr<TfrmMain> form;
 };
+
+}  // namespace orbimeter

@@ -12,6 +12,8 @@
 #include "toolkit/controls/modal_seam.h"
 #include "toolkit/graphics/picture.h"
 
+namespace orbimeter {
+
 namespace {
 
 TEST_F(DemoTest, StartsAsTheLayoutAndFormCreateLeaveIt) {
@@ -209,3 +211,5 @@ TEST_F(DemoTest, UseGdiPlusSwitchesAllFiveGauges) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -15,6 +15,8 @@
 #include "toolkit/controls/modal_seam.h"
 #include "toolkit/core/colortext.h"
 
+namespace orbimeter {
+
 namespace {
 
 class ZonesTest : public DemoTest {
@@ -214,3 +216,5 @@ TEST_F(ZonesTest, ABadPositionEndsTheAddFlowWithTheErrorBox) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -11,6 +11,8 @@
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "toolkit/graphics/dc.h"
 
+namespace orbimeter {
+
 inline constexpr ARGB kRed = 0xFFFF0000;
 inline constexpr std::uint32_t kWhite = 0xFFFFFF;
 
@@ -66,3 +68,5 @@ class DrawingTest : public ::testing::Test {
   GpPen* pen_ = nullptr;
   GpSolidFill* brush_ = nullptr;
 };
+
+}  // namespace orbimeter

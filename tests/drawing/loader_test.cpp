@@ -11,6 +11,8 @@
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "drawing/gdip_objects.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Every test starts and must end with nothing loaded.
@@ -251,3 +253,5 @@ INSTANTIATE_TEST_SUITE_P(Colors, ColorToARGBTest,
                                            ColorCase{clNone, 0xFFFFFFFF}));
 
 }  // namespace
+
+}  // namespace orbimeter

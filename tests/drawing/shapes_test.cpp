@@ -10,6 +10,8 @@
 
 #include "drawing_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 TEST_F(DrawingTest, LineCoversThePixelsOfItsWidthCentredOnWholeCoordinates) {
@@ -245,3 +247,5 @@ TEST_F(DrawingTest, EmptyImageGivesNoGraphicsObject) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -6,6 +6,8 @@
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "drawing_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 struct FamilyCase {
@@ -180,3 +182,5 @@ TEST_F(TextTest, RefusesWhatItCannotLayOut) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 #include "gauge/orbimeter.h"
 #include "toolkit/graphics/dc.h"
 
+namespace orbimeter {
+
 class TProbeGauge : public TOrbimeter {
  public:
   using TOrbimeter::TOrbimeter;
@@ -51,3 +53,5 @@ struct ZoneLog {
     return std::string(what) + (n ? " n" + std::to_string(n) : std::string()) + " " + std::to_string(z);
   }
 };
+
+}  // namespace orbimeter

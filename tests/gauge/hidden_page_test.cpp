@@ -8,6 +8,8 @@
 #include "toolkit/controls/comctrls.h"
 #include "toolkit/controls/forms.h"
 
+namespace orbimeter {
+
 namespace {
 
 // The pixels of a width x height block at (x, y) of dc.
@@ -49,3 +51,5 @@ TEST(HiddenPage, GaugeKeepsChangingAndPaintsWhenItsPageIsShown) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

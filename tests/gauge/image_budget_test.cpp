@@ -20,6 +20,8 @@
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/pixel_budget.h"
 
+namespace orbimeter {
+
 namespace {
 
 // What Qt's log says about images left out, while it lives.
@@ -182,3 +184,5 @@ TEST(ImageBudget, AGaugeTooLargeForItsScaleImagePaintsWithoutABox) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

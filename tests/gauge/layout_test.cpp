@@ -8,6 +8,8 @@
 
 #include "edge_values.h"
 
+namespace orbimeter {
+
 namespace {
 
 // A control of Width × Height with the frames of its bevels and border.
@@ -99,3 +101,5 @@ TEST(DialLayout, InnerRectShrinksByEachDrawnFrame) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

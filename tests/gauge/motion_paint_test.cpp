@@ -11,6 +11,8 @@
 #include "shown_probe.h"
 #include "toolkit/graphics/canvas.h"
 
+namespace orbimeter {
+
 namespace {
 
 class MotionPaint : public RenderTest {
@@ -145,3 +147,5 @@ TEST_P(MotionRepaint, EveryFrameRepaintsTheNeedlesRegionOnly) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

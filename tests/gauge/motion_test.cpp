@@ -16,6 +16,8 @@
 #include "../event_wait.h"
 #include "gauge_probe.h"
 
+namespace orbimeter {
+
 namespace {
 
 // A gauge on a clock that moves only when the test says so; frames are the
@@ -357,3 +359,5 @@ TEST_F(MotionTest, ThePeakIsWhereTheNeedleWent) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -6,6 +6,8 @@
 #include "gauge/needle_geometry.h"
 #include "render_probe.h"
 
+namespace orbimeter {
+
 namespace {
 
 class NeedleDraw : public RenderTest {
@@ -159,3 +161,5 @@ TEST(ArrowPolygon, SevenPointsAroundTheShaftAndHead) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 #include "gauge_probe.h"
 #include "edge_values.h"
 
+namespace orbimeter {
+
 namespace {
 
 // A gauge created by a run-time owner: no needle until one is added.
@@ -243,3 +245,5 @@ TEST_F(Needles, ZoneHandlersMayFreeNeedlesAndZones) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

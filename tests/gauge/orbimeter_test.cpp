@@ -9,6 +9,8 @@
 #include "gauge_probe.h"
 #include "edge_values.h"
 
+namespace orbimeter {
+
 namespace {
 
 TEST(Orbimeter, DefaultsDependOnTheOwner) {
@@ -191,3 +193,5 @@ TEST(Orbimeter, BorderStyleSingleBecomesASunkenClientEdge) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -10,6 +10,8 @@
 
 #include "edge_values.h"
 
+namespace orbimeter {
+
 namespace {
 
 // A parent that counts the requests to paint its background.
@@ -267,3 +269,5 @@ TEST(Paint, ExtremeValuesPaintWithoutHarm) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

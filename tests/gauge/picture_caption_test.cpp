@@ -8,6 +8,8 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/picture.h"
 
+namespace orbimeter {
+
 namespace {
 
 class PictureCaption : public RenderTest {};
@@ -156,3 +158,5 @@ TEST_P(PictureCaption, EmptyCaptionDrawsNothing) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

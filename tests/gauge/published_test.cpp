@@ -17,6 +17,8 @@
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/picture.h"
 
+namespace orbimeter {
+
 namespace {
 
 class TGaugeForm : public TForm {
@@ -528,3 +530,5 @@ TEST_F(GaugePublishedTest, PictureDataThatIsNoBitmapFailsWithItsLine) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -20,6 +20,8 @@
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/graphics/canvas.h"
 
+namespace orbimeter {
+
 namespace {
 
 // A parent whose background is striped, so that a scale image that shows it
@@ -229,3 +231,5 @@ TEST_P(RegionRepaint, BoundsHoldEveryPixelTheNeedleChanges) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

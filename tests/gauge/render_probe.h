@@ -17,6 +17,8 @@
 #include "gauge_probe.h"
 #include "toolkit/graphics/dc.h"
 
+namespace orbimeter {
+
 // Anti-aliased edges blend: near a colour means within a margin per channel.
 inline bool Near(std::uint32_t rgb, TColor color, int margin = 60) {
   const std::uint32_t want = ColorToRGB(color);
@@ -91,3 +93,5 @@ class RenderTest : public ::testing::TestWithParam<TPath> {
 
 #define INSTANTIATE_BOTH_PATHS(Suite) \
   INSTANTIATE_TEST_SUITE_P(Paths, Suite, ::testing::Values(TPath::Canvas, TPath::AntiAliased), PathName)
+
+}  // namespace orbimeter

@@ -14,6 +14,8 @@
 #include "toolkit/graphics/pens.h"
 #include "edge_values.h"
 
+namespace orbimeter {
+
 namespace {
 
 class ScaleRender : public RenderTest {};
@@ -488,3 +490,5 @@ TEST(MarksToDraw, SamplesOnlyWhatTheImageCanShow) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -13,6 +13,8 @@
 #include "toolkit/graphics/picture.h"
 #include "edge_values.h"
 
+namespace orbimeter {
+
 namespace {
 
 class Scale : public ::testing::Test {
@@ -291,3 +293,5 @@ TEST_F(Scale, ZoneValueClampsIntoTheRange) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include "gauge_probe.h"
 #include "toolkit/controls/controls_qt.h"
 
+namespace orbimeter {
+
 // A full paint of the control's state: into a fresh image at ratio 1; at
 // another device pixel ratio (QT_SCALE_FACTOR), the window's own repaint of
 // all of it.
@@ -36,3 +38,5 @@ inline std::string FirstDifference(TWinControl* control) {
   }
   return {};
 }
+
+}  // namespace orbimeter

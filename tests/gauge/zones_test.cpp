@@ -8,6 +8,8 @@
 #include "gauge_probe.h"
 #include "edge_values.h"
 
+namespace orbimeter {
+
 namespace {
 
 class Zones : public ::testing::Test {
@@ -214,3 +216,5 @@ TEST_F(Zones, AssignCopiesInOneReportAndOwnerIsTheGauge) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

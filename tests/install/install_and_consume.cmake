@@ -69,8 +69,22 @@ if(SHARED)
   endif()
   # Of the Qt surface, only its public classes and the namespace of its enums
   # are exported; its helpers (OrbimeterSurface, OrbimeterViews ...) are not.
-  # The layers below it are still in the global namespace and exported whole.
   output_of(symbols ${NM} -D -C --defined-only ${library})
+  # The layers below it live in the namespace orbimeter, and of them only what
+  # the installed headers declare is exported: no name of ours is global, and
+  # the toolkit's other controls, the form machinery and the drawing service
+  # stay inside.
+  string(REPLACE "\n" ";" lines "${symbols}")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[0-9a-f]* *[A-Za-z] " "" name "${line}")
+    if(NOT name MATCHES "(^| |\\*)(orbimeter::|Orbimeter[A-Za-z]*(::|$)|std::|__gnu_cxx::)"
+       AND NOT name MATCHES "^(_edata|_end|__bss_start|_init|_fini)$")
+      message(FATAL_ERROR "liborbimeter exports a name outside its namespaces: ${name}")
+    endif()
+  endforeach()
+  if(symbols MATCHES "orbimeter::(TTrackBar|TClassDecl|TGPGraphics|LoadGDIPlus)")
+    message(FATAL_ERROR "liborbimeter exports orbimeter::${CMAKE_MATCH_1}, which no installed header declares")
+  endif()
   string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9]*" names "${symbols}")
   list(REMOVE_DUPLICATES names)
   list(FILTER names INCLUDE REGEX "^Orbimeter")
@@ -109,6 +123,7 @@ run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/find_package -G ${GENERATOR
     -DCMAKE_CXX_FLAGS=${FLAGS} -DCMAKE_EXE_LINKER_FLAGS=${FLAGS})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/find_package)
 run(${WORK_DIR}/find_package/consumer)
+run(${WORK_DIR}/find_package/cxx17_consumer)
 if(SHARED)
   output_of(dynamic ${READELF} -d ${WORK_DIR}/find_package/consumer)
   if(NOT dynamic MATCHES "liborbimeter\\.so\\.${SOVERSION}")
@@ -134,3 +149,5 @@ separate_arguments(pkg_flags UNIX_COMMAND "${pkg_flags}")
 separate_arguments(flags UNIX_COMMAND "${FLAGS}")
 run(${CXX} -std=c++20 ${flags} ${SOURCE_DIR}/consumer.cpp ${pkg_flags} -o ${WORK_DIR}/pkg-config-consumer)
 run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/${LIBDIR} ${WORK_DIR}/pkg-config-consumer)
+run(${CXX} -std=c++17 ${flags} ${SOURCE_DIR}/cxx17_consumer.cpp ${pkg_flags} -o ${WORK_DIR}/pkg-config-cxx17-consumer)
+run(${CMAKE_COMMAND} -E env LD_LIBRARY_PATH=${prefix}/${LIBDIR} ${WORK_DIR}/pkg-config-cxx17-consumer)

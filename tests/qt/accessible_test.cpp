@@ -12,6 +12,8 @@
 
 #include "qt/src/orbimeter_accessible.h"
 
+namespace orbimeter {
+
 namespace {
 
 class AccessibleTest : public ::testing::Test {
@@ -103,3 +105,5 @@ TEST_F(AccessibleTest, ValueAndNameChangesAreAnnounced) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -11,6 +11,8 @@
 #include "gauge/orbimeter.h"
 #include "orbimeter/OrbimeterWidget.h"
 
+namespace orbimeter {
+
 namespace {
 
 void StopEveryLoad() {
@@ -97,3 +99,5 @@ TEST_F(AntialiasedTest, AProgramThatStartedTheServiceStaysInCharge) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

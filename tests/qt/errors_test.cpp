@@ -10,6 +10,8 @@
 #include "orbimeter/OrbimeterWidget.h"
 #include "qt_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 QStringList warnings;
@@ -35,3 +37,5 @@ TEST(HandlerErrorTest, APaintHandlerThatThrowsIsReportedAsASignal) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -11,6 +11,8 @@
 #include "orbimeter/OrbimeterWidget.h"
 #include "qt_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 QFont Font(const char* family, int pointSize, bool bold = false) {
@@ -59,3 +61,5 @@ TEST(WidgetFont, AFontSetOnTheGaugeStays) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

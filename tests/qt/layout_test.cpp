@@ -14,6 +14,8 @@
 #include "qt_fixture.h"
 #include "toolkit/controls/controls_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 // A colour no part of the dial is drawn in: what shows it is the gauge's
@@ -170,3 +172,5 @@ TEST_F(LayoutTest, ScaleContentsReachesTheLayoutsMinimum) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -14,6 +14,8 @@
 #include "orbimeter/OrbimeterWidget.h"
 #include "qt_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 TEST(MotionSignalsTest, TheDisplayedValueIsAnnouncedFrameByFrameAndNothingElse) {
@@ -68,3 +70,5 @@ TEST(MotionSignalsTest, ANeedlesMotionIsItsOwn) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

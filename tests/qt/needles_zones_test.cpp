@@ -10,6 +10,8 @@
 #include "orbimeter/OrbimeterWidget.h"
 #include "qt_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 QString Hex(const QColor& c) { return c.name(); }
@@ -139,3 +141,5 @@ TEST(ExtraNeedlesTest, ATextThatDoesNotReadIsLeftOut) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -13,6 +13,8 @@
 #include "orbimeter/OrbimeterWidget.h"
 #include "qt_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Colours that no default draws in, one per role.
@@ -120,3 +122,5 @@ TEST(PaletteChange, RepaintsTheShownGauge) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -14,6 +14,8 @@
 #include "qt_fixture.h"
 #include "toolkit/graphics/canvas.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr int kWidth = 120, kHeight = 104;
@@ -150,3 +152,5 @@ INSTANTIATE_TEST_SUITE_P(Ratios, PixelRatioTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -18,6 +18,8 @@
 #include "qt_fixture.h"
 #include "toolkit/controls/controls_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 struct PropertyCase {
@@ -163,3 +165,5 @@ TEST(CursorTest, TheGaugesCursorIsTheWidgets) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

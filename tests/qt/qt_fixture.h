@@ -15,6 +15,8 @@
 #include "toolkit/core/types.h"
 #include "tests/event_wait.h"
 
+namespace orbimeter {
+
 inline void PrintTo(const TRect& r, std::ostream* os) {
   *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
 }
@@ -30,3 +32,5 @@ inline QImage Shown(QWidget* widget) {
   const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
   return window.copy(QRect(at, widget->size()));
 }
+
+}  // namespace orbimeter

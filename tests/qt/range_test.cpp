@@ -11,6 +11,8 @@
 #include "gauge/orbimeter.h"
 #include "orbimeter/OrbimeterWidget.h"
 
+namespace orbimeter {
+
 namespace {
 
 struct RangeCase {
@@ -129,3 +131,5 @@ TEST(RangeSignalTest, ALimitThatMovesTheOtherAnnouncesBoth) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

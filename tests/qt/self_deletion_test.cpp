@@ -13,6 +13,8 @@
 #include "qt_fixture.h"
 #include "toolkit/controls/controls_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Hears when the gauge is freed.
@@ -122,3 +124,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+}  // namespace orbimeter

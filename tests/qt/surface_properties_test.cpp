@@ -18,6 +18,8 @@
 #include "toolkit/core/font.h"
 #include "toolkit/forms/form_stream.h"
 
+namespace orbimeter {
+
 namespace {
 
 struct SurfaceCase {
@@ -311,3 +313,5 @@ TEST(StyleSheetTest, AStyleSheetSetsTheGaugesProperties) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

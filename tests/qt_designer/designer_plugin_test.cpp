@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace orbimeter {
+
 namespace {
 
 TEST(DesignerPluginTest, WidgetBoxEntryIsOneDesignerCanDrop) {
@@ -78,6 +80,10 @@ TEST(DesignerPluginTest, LoaderBuildsBothGaugesOfAFormWithTheirProperties) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter
+
+using namespace orbimeter;
 
 // A Qt program makes its own QApplication and lets it go at the end; the
 // drawing service that a gauge started stops with it.

@@ -16,6 +16,8 @@
 #include <QXmlStreamWriter>
 #include <memory>
 
+namespace orbimeter {
+
 namespace {
 
 std::unique_ptr<QUiLoader> Loader() {
@@ -157,3 +159,5 @@ TEST(DesignerRoundTripTest, ASavedGaugeLoadsBackTheSame) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -21,6 +21,8 @@
 #include "gauge/orbimeter.h"
 #include "orbimeter/OrbimeterWidget.h"
 
+namespace orbimeter {
+
 namespace {
 
 const char* const kReferencePath = ORBIMETER_SOURCE_DIR "/docs/qt-properties.md";
@@ -152,6 +154,10 @@ TEST(CookbookTest, TheReadmeShowsTheRecipesThatBuild) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter
+
+using namespace orbimeter;
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

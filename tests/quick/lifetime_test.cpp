@@ -8,6 +8,8 @@
 
 #include "quick_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 using LifetimeTest = QuickTest;
@@ -74,3 +76,5 @@ TEST_F(LifetimeTest, AFaceWithoutRoomIsReportedNotDrawn) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include "gauge/orbimeter.h"
 #include "quick_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 using ListsTest = QuickTest;
@@ -81,3 +83,5 @@ TEST_F(ListsTest, ZoneSignalsComeExitFirst) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

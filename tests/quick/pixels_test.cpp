@@ -8,6 +8,8 @@
 #include "orbimeter/OrbimeterWidget.h"
 #include "quick_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Every pixel of a has one within reach pixels in b that differs by at most
@@ -100,3 +102,5 @@ TEST_F(FaceTest, ANeedlesMoveRendersNoFace) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -17,6 +17,8 @@
 #include "orbimeter_item.h"
 #include "tests/event_wait.h"
 
+namespace orbimeter {
+
 class QuickTest : public ::testing::Test {
  protected:
   // Shows the QML (its root an Item, the gauge's id gauge) and waits for the
@@ -48,3 +50,5 @@ class QuickTest : public ::testing::Test {
   std::unique_ptr<QQuickView> view_;
   OrbimeterItem* gauge_ = nullptr;
 };
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 #include "orbimeter/OrbimeterWidget.h"
 #include "quick_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 using SurfaceTest = QuickTest;
@@ -68,3 +70,5 @@ TEST_F(SurfaceTest, EnumerationsAreNamedOnTheType) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -13,6 +13,8 @@
 
 #include "tool_run.h"
 
+namespace orbimeter {
+
 namespace {
 
 TEST(AtomicFile, ASignalDuringTheWriteLeavesNoTemporaryFile) {
@@ -50,3 +52,5 @@ TEST(AtomicFile, CommitReplacesTheFileAndRestoresTheSignals) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -20,6 +20,8 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/dc.h"
 
+namespace orbimeter {
+
 namespace {
 
 // A gauge of 60 x 60 on a panel on a form. With the default bevel the inner
@@ -478,3 +480,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TFailure>& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -18,6 +18,8 @@
 
 extern char** environ;
 
+namespace orbimeter {
+
 namespace {
 
 std::string ReadText(const std::string& Path) {
@@ -116,3 +118,5 @@ std::vector<std::uint8_t> ReadBytes(const std::string& Path) {
   std::ifstream file(Path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace orbimeter {
+
 struct TToolResult {
   int ExitStatus = -1;  // -1: killed by a signal
   std::string Out;
@@ -38,3 +40,5 @@ TToolResult RunTool(const std::string& Program, const std::vector<std::string>& 
                     const std::vector<std::string>& Environment = {}, const std::string& StdoutPath = {});
 
 std::vector<std::uint8_t> ReadBytes(const std::string& Path);
+
+}  // namespace orbimeter

@@ -13,6 +13,8 @@
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/forms_qt.h"
 
+namespace orbimeter {
+
 void UseToolkitWithoutAScreen() {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -129,7 +131,7 @@ void TApplication::ShowException(const std::exception& E) {
 }
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, std::uint32_t Flags) {
-  return ::MessageBox(Text, Caption.empty() ? title_ : Caption, Flags);
+  return orbimeter::MessageBox(Text, Caption.empty() ? title_ : Caption, Flags);
 }
 
 std::string WithFullStop(const std::string& Message) {
@@ -142,3 +144,5 @@ TForm* GetParentForm(TControl* Control) {
     if (auto* form = dynamic_cast<TForm*>(c)) return form;
   return nullptr;
 }
+
+}  // namespace orbimeter

@@ -6,6 +6,8 @@
 #include "toolkit/controls/stdctrls.h"
 #include "toolkit/controls/widget_control_qt.h"
 
+namespace orbimeter {
+
 TButton::TButton(TComponent* AOwner) : TWidgetControl(AOwner) {
   // Mouse messages that reach the window itself click the button too.
   SetControlStyle(TControlStyle{csSetCaption, csDoubleClicks, csClickEvents, csCaptureMouse});
@@ -104,3 +106,5 @@ void TCheckBox::WndProc(TMessage& Message) {
   TWidgetControl::WndProc(Message);
   if (Message.Msg == CM_TEXTCHANGED) UpdateWidget();
 }
+
+}  // namespace orbimeter

@@ -11,6 +11,8 @@
 #include "toolkit/controls/widget_control_qt.h"
 #include "toolkit/core/text_case.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Double clicks on the combo box or on its edit field.
@@ -187,3 +189,5 @@ void TComboBox::WndProc(TMessage& Message) {
     UpdateWidget();
   }
 }
+
+}  // namespace orbimeter

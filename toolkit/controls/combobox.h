@@ -8,6 +8,8 @@
 #include "toolkit/controls/widget_control.h"
 #include "toolkit/core/string_list.h"
 
+namespace orbimeter {
+
 enum TComboBoxStyle : std::uint8_t { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
 // Text is the control's Text. csDropDown lets the user type any text;
@@ -65,3 +67,5 @@ class TComboBox : public TWidgetControl {
   std::int32_t maxLength_ = 0;
   bool userTyping_ = false;
 };
+
+}  // namespace orbimeter

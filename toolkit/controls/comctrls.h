@@ -15,6 +15,8 @@
 #include "toolkit/core/string_list.h"
 #include "toolkit/graphics/canvas.h"
 
+namespace orbimeter {
+
 class TPageControl;
 
 // A page of a page control: a windowed control whose client area is the
@@ -318,3 +320,5 @@ class TListView : public TWinControl {
   bool flatScrollBars_ = false;
   std::unique_ptr<struct TListViewWidget> native_;
 };
+
+}  // namespace orbimeter

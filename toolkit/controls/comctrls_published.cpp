@@ -9,6 +9,8 @@
 #include "toolkit/controls/published_helpers.h"
 #include "toolkit/forms/published.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr std::string_view kViewStyleNames[] = {"vsIcon", "vsSmallIcon", "vsList", "vsReport"};
@@ -88,3 +90,5 @@ void DeclareComCtrlsClasses() {
   DeclareListView();
   DeclareDialogs();
 }
+
+}  // namespace orbimeter

@@ -5,4 +5,8 @@
 // controls.
 #include "toolkit/controls/controls_published.h"
 
+namespace orbimeter {
+
 void DeclareComCtrlsClasses();
+
+}  // namespace orbimeter

@@ -5,6 +5,8 @@
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 TShiftState ShiftFromKeys(std::intptr_t keys) {
@@ -261,3 +263,5 @@ void TControl::Invalidate() {
 void TControl::Repaint() {
   if (parent_ && visible_) parent_->Repaint();
 }
+
+}  // namespace orbimeter

@@ -10,6 +10,8 @@
 #include "toolkit/core/scope_exit.h"
 #include "toolkit/graphics/canvas_binding.h"
 
+namespace orbimeter {
+
 namespace {
 
 // A double-buffered control draws each paint on a surface of its client
@@ -405,3 +407,5 @@ void TGraphicControl::WndProc(TMessage& Message) {
   }
   TControl::WndProc(Message);
 }
+
+}  // namespace orbimeter

@@ -26,6 +26,11 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/dc.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 // A set of up to 32 flags of an enumeration, bit n for the flag of ordinal n.
 template <typename E>
 class TFlagSet {
@@ -394,3 +399,6 @@ class TGraphicControl : public TControl {
  private:
   std::unique_ptr<TControlCanvas> canvas_;
 };
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

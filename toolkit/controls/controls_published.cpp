@@ -27,6 +27,8 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/picture.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr std::string_view kAlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"};
@@ -257,3 +259,5 @@ void EnsureControlsClassesRegistered() {
   DeclarePicture();
   DeclareComCtrlsClasses();
 }
+
+}  // namespace orbimeter

@@ -5,6 +5,8 @@
 // order (see published.h for the declarations).
 #include "toolkit/controls/controls.h"
 
+namespace orbimeter {
+
 // Registers the controls, forms, timers, pens, brushes and pictures once.
 // Every control's constructor calls it, so any program that makes a control
 // links the declarations; a static initialiser calls it too, so that a form
@@ -16,3 +18,5 @@ void DeclareStandardControls();
 
 // A control that takes its parent's colour does not store its own.
 inline bool IsColorStored(TControl& Control) { return !Control.ParentColor(); }
+
+}  // namespace orbimeter

@@ -19,6 +19,7 @@
 
 class QPainter;
 
+namespace orbimeter {
 
 // The window of one TWinControl. It owns nothing of the control: it turns
 // Qt's events into the control's messages and paints through the control.
@@ -113,3 +114,5 @@ QImage GrabWindow(TWinControl* control);
 // backing store of its top-level window (RGB32, device pixels), with nothing
 // rendered anew; null where the platform keeps no image.
 QImage ShownImage(TWinControl* control);
+
+}  // namespace orbimeter

@@ -8,6 +8,8 @@
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/modal_seam_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 QMessageBox::Icon IconOf(std::uint32_t flags) {
@@ -96,3 +98,5 @@ int MessageBox(const std::string& Text, const std::string& Caption, std::uint32_
   // exec answers the escape button's role for Esc; a closed box answers it too.
   return AnswerOf(answer);
 }
+
+}  // namespace orbimeter

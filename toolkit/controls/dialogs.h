@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace orbimeter {
+
 // Buttons (the low four bits).
 constexpr std::uint32_t MB_OK = 0x00, MB_OKCANCEL = 0x01, MB_YESNOCANCEL = 0x03, MB_YESNO = 0x04;
 // Icons.
@@ -19,3 +21,5 @@ constexpr int IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
 // Shows a modal box over the active window and returns the button chosen.
 // A carriage return, alone or before a line feed, breaks the line.
 int MessageBox(const std::string& Text, const std::string& Caption, std::uint32_t Flags);
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/widget_control_qt.h"
 
+namespace orbimeter {
+
 TEdit::TEdit(TComponent* AOwner) : TWidgetControl(AOwner) {
   MakeTextField();
   SetBounds(0, 0, 121, 21);
@@ -147,3 +149,5 @@ void TMemo::SetWordWrap(bool value) {
   wordWrap_ = value;
   UpdateWidget();
 }
+
+}  // namespace orbimeter

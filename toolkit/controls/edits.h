@@ -8,6 +8,8 @@
 #include "toolkit/controls/widget_control.h"
 #include "toolkit/core/string_list.h"
 
+namespace orbimeter {
+
 // A single-line edit. Text is the control's Text: every change of it, typed
 // or set from code, raises OnChange.
 class TEdit : public TWidgetControl {
@@ -116,3 +118,5 @@ class TSpinEdit : public TWidgetControl {
   std::int32_t increment_ = 1;
   bool readOnly_ = false;
 };
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 #include "toolkit/core/rounding.h"
 #include "toolkit/graphics/frame3d.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Light and dark edge of a bevel; a space is a ring in the panel's colour.
@@ -213,3 +215,5 @@ void TShape::Paint() {
     case stCircle: canvas->Ellipse(x1, y1, x2, y2); break;
   }
 }
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 #include "toolkit/controls/controls.h"
 #include "toolkit/graphics/canvas.h"
 
+namespace orbimeter {
+
 enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 
 class TPanel : public TCustomControl {
@@ -76,3 +78,5 @@ class TShape : public TGraphicControl {
   std::unique_ptr<TPen> pen_;
   std::unique_ptr<TBrush> brush_;
 };
+
+}  // namespace orbimeter

@@ -11,6 +11,8 @@
 #include "toolkit/controls/forms.h"
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 // The control whose window holds the widget (or is it).
@@ -194,3 +196,5 @@ void TForm::FocusMoved(TWinControl* Control) {
   if (previous) previous->Perform(CM_EXIT, 0, 0);
   if (Control) Control->Perform(CM_ENTER, 0, 0);
 }
+
+}  // namespace orbimeter

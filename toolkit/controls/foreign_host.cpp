@@ -3,6 +3,8 @@
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/foreign_host_qt.h"
 
+namespace orbimeter {
+
 void HostWindowIn(TWinControl* control, QWidget* host) {
   TWinControlAccess::Impl(control).host = host;
   if (!control->Parent()) TWinControlAccess::Rehost(control);
@@ -16,3 +18,5 @@ void TWinControlAccess::Rehost(TWinControl* c) {
 void TWinControlAccess::ForgetWindow(TWinControl* c) {
   static_cast<void>(c->impl_->widget.release());
 }
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 
 #include "toolkit/controls/controls.h"
 
+namespace orbimeter {
+
 // Makes control's window a child of host, now and whenever the window is
 // made again, so it never shows as a top-level window. A control that has a
 // parent control keeps its window there. Should host go first, the control
@@ -18,3 +20,5 @@ void HostWindowIn(TWinControl* control, QWidget* host);
 
 // The Qt cursor that a toolkit cursor shows as.
 Qt::CursorShape CursorShapeOf(TCursor cursor);
+
+}  // namespace orbimeter

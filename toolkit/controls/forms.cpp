@@ -14,6 +14,8 @@
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/rounding.h"
 
+namespace orbimeter {
+
 namespace {
 
 bool FixedSize(TFormBorderStyle style) { return style == bsSingle || style == bsDialog || style == bsToolWindow; }
@@ -274,3 +276,5 @@ void TForm::EndModal() {
   if (QWidget* w = WidgetOf(this)) w->setWindowModality(Qt::NonModal);
   if (modalResult_ == mrNone) modalResult_ = mrCancel;
 }
+
+}  // namespace orbimeter

@@ -14,6 +14,8 @@
 #include "toolkit/controls/controls.h"
 #include "toolkit/core/events.h"
 
+namespace orbimeter {
+
 // A key that a dialog answers: Enter presses the default button, Esc the
 // cancel button. WParam is the key; a control that acts on it answers 1.
 constexpr std::uint32_t CM_DIALOGKEY = CM_BASE + 0x05;
@@ -226,3 +228,5 @@ void DispatchEvent(TObject* Sender, F&& code) noexcept {
     Application->HandleException(Sender);
   }
 }
+
+}  // namespace orbimeter

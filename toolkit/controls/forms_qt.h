@@ -6,6 +6,10 @@
 
 #include "toolkit/controls/forms.h"
 
+namespace orbimeter {
+
 struct TApplication::TLoop {
   QEventLoop loop;
 };
+
+}  // namespace orbimeter

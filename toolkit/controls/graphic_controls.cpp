@@ -10,6 +10,8 @@
 #include "toolkit/graphics/dc.h"
 #include "toolkit/graphics/frame3d.h"
 
+namespace orbimeter {
+
 std::string StripAccelChars(const std::string& Caption) {
   std::string out;
   out.reserve(Caption.size());
@@ -292,3 +294,5 @@ void TImage::Paint() {
   }
   Canvas()->Draw(x, y, graphic);
 }
+
+}  // namespace orbimeter

@@ -12,6 +12,8 @@
 #include "toolkit/controls/extctrls.h"
 #include "toolkit/graphics/picture.h"
 
+namespace orbimeter {
+
 class TLabel : public TGraphicControl {
  public:
   explicit TLabel(TComponent* AOwner);
@@ -111,3 +113,5 @@ class TImage : public TGraphicControl {
   bool center_ = false;
   bool transparent_ = false;
 };
+
+}  // namespace orbimeter

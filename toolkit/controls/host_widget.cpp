@@ -15,6 +15,8 @@
 #include "toolkit/controls/forms.h"
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Qt's limits: QWIDGETSIZE_MAX for a child. A top-level window gets a
@@ -246,3 +248,5 @@ QImage ShownImage(TWinControl* control) {
   shown.setDevicePixelRatio(1);
   return shown;
 }
+
+}  // namespace orbimeter

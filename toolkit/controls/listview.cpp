@@ -10,6 +10,8 @@
 #include "toolkit/core/rounding.h"
 #include "toolkit/graphics/canvas_binding.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Between the cell's edge and its text: the caption sits closer to the edge
@@ -276,3 +278,5 @@ void TListView::DrawCell(int Row, int Column, TCustomDrawState State, HDC DC, co
   brush->SetColor(brushColor);
   font->SetColor(fontColor);
 }
+
+}  // namespace orbimeter

@@ -16,6 +16,8 @@
 #include "toolkit/controls/native_widget_qt.h"
 #include "toolkit/graphics/font_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Above and below the text of a row.
@@ -333,3 +335,5 @@ void TListView::DestroyWnd() {
   native_.reset();
   TWinControl::DestroyWnd();
 }
+
+}  // namespace orbimeter

@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string>
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 struct TMessage {
   std::uint32_t Msg = 0;
   std::intptr_t WParam = 0;
@@ -120,3 +125,6 @@ struct TCreateParams {
 constexpr std::int32_t NonClientExtent(std::uint32_t style, std::uint32_t exStyle) {
   return ((style & WS_BORDER) ? 1 : 0) + ((exStyle & WS_EX_CLIENTEDGE) ? 2 : 0);
 }
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/modal_seam_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 TModalHandler& CurrentHandler() {
@@ -59,3 +61,5 @@ TModalFormOffer::TModalFormOffer(TForm* form)
     : window_(std::make_unique<TWindow>(form)), offer_(std::make_unique<TModalOffer>(*window_)) {}
 
 TModalFormOffer::~TModalFormOffer() = default;
+
+}  // namespace orbimeter

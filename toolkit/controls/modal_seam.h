@@ -16,6 +16,8 @@
 
 class QWidget;
 
+namespace orbimeter {
+
 enum TModalKind : std::uint8_t { mkForm, mkMessageBox, mkColorDialog, mkFontDialog };
 
 class TModalWindow {
@@ -59,3 +61,5 @@ class TModalAnswerer {
   TModalHandler previous_;
   int count_ = 0;
 };
+
+}  // namespace orbimeter

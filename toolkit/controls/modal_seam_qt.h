@@ -7,6 +7,8 @@
 
 #include "toolkit/controls/modal_seam.h"
 
+namespace orbimeter {
+
 class TForm;
 
 // Offers window to the installed handler as soon as the event loop runs
@@ -33,3 +35,5 @@ class TModalFormOffer {
   std::unique_ptr<TWindow> window_;
   std::unique_ptr<TModalOffer> offer_;
 };
+
+}  // namespace orbimeter

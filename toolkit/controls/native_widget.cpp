@@ -5,6 +5,8 @@
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/native_widget_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Keeps the embedded widget over the window's client area.
@@ -52,3 +54,5 @@ void ReleaseNativeWidget(QWidget* widget, bool inEvent) {
   }
   delete widget;
 }
+
+}  // namespace orbimeter

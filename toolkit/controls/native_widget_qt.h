@@ -11,6 +11,8 @@
 #include "toolkit/controls/controls.h"
 #include "toolkit/graphics/color_qt.h"
 
+namespace orbimeter {
+
 // A Qt widget that knows whether it is inside one of its own events, so that
 // a handler which destroys the control's window does not delete the widget
 // under the event that is still running.
@@ -46,3 +48,5 @@ void EmbedNativeWidget(TWinControl* control, QWidget* widget);
 // Deletes a widget that EmbedNativeWidget placed: at once, or when the event
 // loop next comes round if it is still inside one of its own events.
 void ReleaseNativeWidget(QWidget* widget, bool inEvent);
+
+}  // namespace orbimeter

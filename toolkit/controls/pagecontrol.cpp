@@ -14,6 +14,8 @@
 #include "toolkit/core/list_error.h"
 #include "toolkit/graphics/font_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 // The page area's inset from the client area: the frame on the sides and
@@ -238,3 +240,5 @@ void TPageControl::DestroyWnd() {
   native_.reset();
   TWinControl::DestroyWnd();
 }
+
+}  // namespace orbimeter

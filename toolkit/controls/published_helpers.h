@@ -11,6 +11,8 @@
 #include "toolkit/core/string_list.h"
 #include "toolkit/forms/published.h"
 
+namespace orbimeter {
+
 inline constexpr std::string_view kAlignmentNames[] = {"taLeftJustify", "taRightJustify", "taCenter"};
 
 // The place in the tab order is always stored (a control on a parent has
@@ -47,3 +49,5 @@ TClassDecl<T>& StringsProp(TClassDecl<T>& decl, std::string name, TStringList* (
       std::move(name), [list](T& c) { return (c.*list)()->Lines(); },
       [list](T& c, const std::vector<std::string>& lines) { (c.*list)()->SetLines(lines); });
 }
+
+}  // namespace orbimeter

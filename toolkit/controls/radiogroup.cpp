@@ -9,6 +9,8 @@
 #include "toolkit/controls/radiogroup.h"
 #include "toolkit/controls/widget_control_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 QButtonGroup* ButtonsOf(QWidget* box) { return box ? box->findChild<QButtonGroup*>() : nullptr; }
@@ -148,3 +150,5 @@ void TRadioGroup::WndProc(TMessage& Message) {
   if (Message.Msg == CM_TEXTCHANGED) UpdateWidget();
   if (Message.Msg == CM_FONTCHANGED) ArrangeButtons();
 }
+
+}  // namespace orbimeter

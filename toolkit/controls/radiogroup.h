@@ -7,6 +7,8 @@
 #include "toolkit/controls/widget_control.h"
 #include "toolkit/core/string_list.h"
 
+namespace orbimeter {
+
 class TRadioGroup : public TWidgetControl {
  public:
   explicit TRadioGroup(TComponent* AOwner);
@@ -50,3 +52,5 @@ class TRadioGroup : public TWidgetControl {
 // bottom.
 std::vector<TRect> RadioButtonRects(std::int32_t Width, std::int32_t Height, int Count, int Columns,
                                     std::int32_t Top);
+
+}  // namespace orbimeter

@@ -11,6 +11,8 @@
 #include "toolkit/controls/widget_control_qt.h"
 #include "toolkit/core/conversions.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Qt's spin boxes keep their text a number; this one leaves the text to the
@@ -98,3 +100,5 @@ void TSpinEdit::WndProc(TMessage& Message) {
     OnChange(this);
   }
 }
+
+}  // namespace orbimeter

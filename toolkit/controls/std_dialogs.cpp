@@ -13,6 +13,8 @@
 #include "toolkit/controls/native_widget_qt.h"
 #include "toolkit/graphics/font_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 // The dialog shows over its owner form when that is on the screen, else
@@ -124,3 +126,5 @@ bool TFontDialog::Execute() {
   font_->Assign(&result);
   return true;
 }
+
+}  // namespace orbimeter

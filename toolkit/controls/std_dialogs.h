@@ -11,6 +11,8 @@
 #include "toolkit/core/component.h"
 #include "toolkit/core/font.h"
 
+namespace orbimeter {
+
 class TCommonDialog : public TComponent {
  public:
   explicit TCommonDialog(TComponent* AOwner);
@@ -61,3 +63,5 @@ class TFontDialog : public TCommonDialog {
  private:
   std::unique_ptr<TFont> font_;
 };
+
+}  // namespace orbimeter

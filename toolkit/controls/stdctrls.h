@@ -20,6 +20,8 @@
 #include "toolkit/controls/trackbar.h"
 #include "toolkit/controls/widget_control.h"
 
+namespace orbimeter {
+
 class TButton : public TWidgetControl {
  public:
   explicit TButton(TComponent* AOwner);
@@ -85,3 +87,5 @@ class TXPManifest : public TComponent {
  public:
   explicit TXPManifest(TComponent* AOwner) : TComponent(AOwner) {}
 };
+
+}  // namespace orbimeter

@@ -11,6 +11,8 @@
 #include "toolkit/controls/stdctrls.h"
 #include "toolkit/forms/published.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr std::string_view kScrollStyleNames[] = {"ssNone", "ssHorizontal", "ssVertical", "ssBoth"};
@@ -216,3 +218,5 @@ void DeclareStandardControls() {
   DeclareTrackBar();
   DeclareBevelImageManifest();
 }
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 
 #include "toolkit/controls/forms.h"
 
+namespace orbimeter {
+
 struct TTimerPrivate {
   QTimer timer;
 };
@@ -62,3 +64,5 @@ void TTimer::Tick() {
 }
 
 void TTimer::Timer() { OnTimer(this); }
+
+}  // namespace orbimeter

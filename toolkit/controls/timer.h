@@ -8,6 +8,8 @@
 #include "toolkit/core/component.h"
 #include "toolkit/core/events.h"
 
+namespace orbimeter {
+
 struct TTimerPrivate;
 
 class TTimer : public TComponent {
@@ -42,3 +44,5 @@ class TTimer : public TComponent {
   bool enabled_ = true;
   bool inTimer_ = false;
 };
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include "toolkit/controls/trackbar.h"
 #include "toolkit/controls/widget_control_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 QSlider::TickPosition TickPositionOf(TTickMark marks, TTickStyle style) {
@@ -125,3 +127,5 @@ void TTrackBar::SetTickStyle(TTickStyle value) {
 }
 
 void TTrackBar::Changed() { OnChange(this); }
+
+}  // namespace orbimeter

@@ -5,6 +5,8 @@
 
 #include "toolkit/controls/widget_control.h"
 
+namespace orbimeter {
+
 enum TTrackBarOrientation : std::uint8_t { trHorizontal, trVertical };
 enum TTickMark : std::uint8_t { tmBottomRight, tmTopLeft, tmBoth };
 enum TTickStyle : std::uint8_t { tsNone, tsAuto, tsManual };
@@ -62,3 +64,5 @@ class TTrackBar : public TWidgetControl {
   TTickMark tickMarks_ = tmBottomRight;
   TTickStyle tickStyle_ = tsAuto;
 };
+
+}  // namespace orbimeter

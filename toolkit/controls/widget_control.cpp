@@ -12,6 +12,8 @@
 #include "toolkit/controls/widget_control_qt.h"
 #include "toolkit/graphics/font_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 class TIndicatorLabelStyle final : public QProxyStyle {
@@ -132,3 +134,5 @@ TWinControl* ControlOfHost(QWidget* host) {
   auto* h = dynamic_cast<THostWidget*>(host);
   return h ? h->Control() : nullptr;
 }
+
+}  // namespace orbimeter

@@ -11,6 +11,9 @@
 #include "toolkit/controls/controls.h"
 
 class QWidget;
+
+namespace orbimeter {
+
 struct TWidgetHolder;
 
 class TWidgetControl : public TWinControl {
@@ -49,3 +52,5 @@ class TWidgetControl : public TWinControl {
   std::unique_ptr<TWidgetHolder> holder_;
   bool textField_ = false;
 };
+
+}  // namespace orbimeter

@@ -10,6 +10,10 @@
 #include "toolkit/controls/widget_control.h"
 #include "toolkit/graphics/color_qt.h"
 
+class QStyle;
+
+namespace orbimeter {
+
 struct TWidgetHolder {
   // Qt owns the widget (the host window is its parent); this only watches it.
   QPointer<QWidget> widget;
@@ -22,8 +26,9 @@ inline std::string FromQString(const QString& s) { return s.toStdString(); }
 // pixels square and its label 4 pixels after it, as classic layouts are
 // measured; the application's own style draws a wider mark with the label
 // further off, and clips captions in their stored widths.
-class QStyle;
 QStyle* IndicatorLabelStyle();
 
 // The control whose window host is, null once the control has let go of it.
 TWinControl* ControlOfHost(QWidget* host);
+
+}  // namespace orbimeter

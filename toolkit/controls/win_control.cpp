@@ -8,6 +8,8 @@
 #include "toolkit/core/list_error.h"
 #include "toolkit/core/scope_exit.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Keys that order the controls of one alignment: the one nearest the edge
@@ -412,3 +414,5 @@ void TWinControl::Update() {
 }
 
 bool TWinControl::PaintPending() const { return impl_->paintPending; }
+
+}  // namespace orbimeter

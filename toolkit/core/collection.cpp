@@ -6,6 +6,8 @@
 
 #include "toolkit/core/list_error.h"
 
+namespace orbimeter {
+
 // ---- TCollectionItem ----
 
 TCollectionItem::TCollectionItem(TCollection* Collection) {
@@ -198,3 +200,5 @@ std::unique_ptr<TCollectionItem> TCollection::ExtractItem(TCollectionItem* Item)
 void TCollection::Renumber(std::size_t First) {
   for (std::size_t i = First; i < items_.size(); ++i) items_[i]->index_ = static_cast<int>(i);
 }
+
+}  // namespace orbimeter

@@ -21,6 +21,11 @@
 
 #include "toolkit/core/persistent.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 class TCollection;
 
 class TCollectionItem : public TPersistent {
@@ -139,3 +144,6 @@ class TCollection : public TPersistent {
   int updateCount_ = 0;
   int nextID_ = 0;
 };
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

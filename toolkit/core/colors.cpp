@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace orbimeter {
+
 namespace {
 
 // The classic default system colours, as RGB with red in the lowest byte.
@@ -86,3 +88,5 @@ std::uint32_t ColorToRGB(TColor color) {
 }
 
 std::span<const TColorName> ColorNames() { return kColorNames; }
+
+}  // namespace orbimeter

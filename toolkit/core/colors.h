@@ -8,6 +8,11 @@
 #include <span>
 #include <string_view>
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 using TColor = std::int32_t;
 
 constexpr TColor SystemColor(int index) { return static_cast<TColor>(0xFF000000u | static_cast<std::uint32_t>(index)); }
@@ -73,3 +78,6 @@ struct TColorName {
 };
 // The 52 named colours, in the order in which colour lists show them.
 std::span<const TColorName> ColorNames();
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -6,6 +6,8 @@
 #include "toolkit/core/conversions.h"
 #include "toolkit/core/text_case.h"
 
+namespace orbimeter {
+
 bool ColorToIdent(TColor color, std::string& ident) {
   const auto names = ColorNames();
   const auto found = std::ranges::find(names, color, &TColorName::Value);
@@ -33,3 +35,5 @@ TColor StringToColor(std::string_view text) {
   if (IdentToColor(text, color)) return color;
   return StrToInt(text);
 }
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 
 #include "toolkit/core/colors.h"
 
+namespace orbimeter {
+
 // The table's name of the colour; false for a colour without one.
 bool ColorToIdent(TColor color, std::string& ident);
 // The colour of a name in the table, in any letter case; false for any other text.
@@ -16,3 +18,5 @@ std::string ColorToString(TColor color);
 // A name of the table, else an integer as StrToInt reads it (and with its
 // error when the text is neither).
 TColor StringToColor(std::string_view text);
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include "toolkit/core/list_error.h"
 #include "toolkit/core/text_case.h"
 
+namespace orbimeter {
+
 namespace {
 
 bool IsIdentStart(unsigned char c) { return std::isalpha(c) || c == '_'; }
@@ -167,3 +169,5 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     components_[i]->Notification(AComponent, Operation);
   }
 }
+
+}  // namespace orbimeter

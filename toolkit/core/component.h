@@ -22,6 +22,11 @@
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/persistent.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 // Raised for invalid or duplicate component names.
 class EComponentError : public Exception { using Exception::Exception; };
 
@@ -155,3 +160,6 @@ class TComponent : public TPersistent {
 // Whether a name may be a component name: a letter or '_', then letters,
 // digits or '_'.
 bool IsValidIdent(const std::string& name);
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

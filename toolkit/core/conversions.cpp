@@ -15,6 +15,8 @@
 
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 char LocaleDecimalSeparator() {
@@ -418,3 +420,5 @@ bool AppendUtf8(std::string& out, std::uint32_t code) {
   }
   return true;
 }
+
+}  // namespace orbimeter

@@ -14,6 +14,8 @@
 #include <utility>
 #include <variant>
 
+namespace orbimeter {
+
 struct TFormatSettings {
   char DecimalSeparator = '.';
 };
@@ -112,3 +114,5 @@ std::string Format(std::string_view format, const Args&... args) {
   const std::array<format_detail::TFormatArg, sizeof...(Args)> list{format_detail::ToFormatArg(args)...};
   return format_detail::FormatArgs(format, list);
 }
+
+}  // namespace orbimeter

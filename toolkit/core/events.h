@@ -10,6 +10,11 @@
 
 #include "toolkit/core/object.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 template <typename... Args>
 class TEvent {
  public:
@@ -53,3 +58,6 @@ class TEvent {
 };
 
 using TNotifyEvent = TEvent<TObject*>;
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

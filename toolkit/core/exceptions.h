@@ -5,6 +5,11 @@
 #include <exception>
 #include <string>
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 class Exception : public std::exception {
  public:
   explicit Exception(std::string message) : message_(std::move(message)) {}
@@ -22,3 +27,6 @@ class EInvalidOperation : public Exception { using Exception::Exception; };
 class EOutOfResources : public Exception { using Exception::Exception; };
 // Raised by the form reader; the message names the line and the reason.
 class EReadError : public Exception { using Exception::Exception; };
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

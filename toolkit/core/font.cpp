@@ -5,6 +5,8 @@
 
 #include "toolkit/core/rounding.h"
 
+namespace orbimeter {
+
 TFont::TFont() = default;
 
 void TFont::Assign(TPersistent* Source) {
@@ -64,3 +66,5 @@ void TFont::SetCharset(TFontCharset value) {
 }
 
 void TFont::Changed() { OnChange(this); }
+
+}  // namespace orbimeter

@@ -9,6 +9,11 @@
 #include "toolkit/core/events.h"
 #include "toolkit/core/persistent.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 
 // A set of font styles, bit n for the style of ordinal n.
@@ -69,3 +74,6 @@ class TFont : public TPersistent {
   TColor color_ = clWindowText;
   TFontCharset charset_ = DEFAULT_CHARSET;
 };
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

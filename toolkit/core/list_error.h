@@ -6,6 +6,10 @@
 
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 [[noreturn]] inline void ListIndexError(int Index) {
   throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
 }
+
+}  // namespace orbimeter

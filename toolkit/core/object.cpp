@@ -7,6 +7,8 @@
 #include <memory>
 #include <typeinfo>
 
+namespace orbimeter {
+
 std::string TObject::ClassName() const {
   const char* mangled = typeid(*this).name();
   int status = 0;
@@ -18,3 +20,5 @@ std::string TObject::ClassName() const {
 }
 
 std::string ClassNameOf(const TObject* object) { return object ? object->ClassName() : "nil"; }
+
+}  // namespace orbimeter

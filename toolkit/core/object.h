@@ -4,6 +4,11 @@
 // run time (used in messages and by the form writer).
 #include <string>
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 class TObject {
  public:
   TObject() = default;
@@ -17,3 +22,6 @@ class TObject {
 
 // The class name of a possibly null object: "nil" for none.
 std::string ClassNameOf(const TObject* object);
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 void TPersistent::Assign(TPersistent* Source) {
   if (Source) {
     Source->AssignTo(this);
@@ -16,3 +18,5 @@ void TPersistent::AssignTo(TPersistent* Dest) { Dest->AssignError(this); }
 void TPersistent::AssignError(TPersistent* Source) {
   throw EConvertError("Cannot assign a " + ClassNameOf(Source) + " to a " + ClassName());
 }
+
+}  // namespace orbimeter

@@ -3,6 +3,11 @@
 // Objects that copy themselves into one another with Assign.
 #include "toolkit/core/object.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 class TPersistent : public TObject {
  public:
   // Copies Source into this object. The source decides how (AssignTo); a
@@ -17,3 +22,6 @@ class TPersistent : public TObject {
  private:
   [[noreturn]] void AssignError(TPersistent* Source);
 };
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+namespace orbimeter {
+
 namespace {
 
 template <typename Int>
@@ -25,3 +27,5 @@ std::int64_t Round64(long double value) noexcept { return RoundSaturating<std::i
 bool IsPixelRepresentable(long double value) noexcept {
   return std::isfinite(value) && std::fabs(value) < 2147483647.0L;
 }
+
+}  // namespace orbimeter

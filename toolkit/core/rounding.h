@@ -5,6 +5,11 @@
 // saturate at its ends; NaN gives 0. Never undefined behaviour.
 #include <cstdint>
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 std::int32_t RoundPixel(long double value) noexcept;
 // The same rule into 64 bits, for sums that can leave the 32-bit range.
 std::int64_t Round64(long double value) noexcept;
@@ -14,3 +19,6 @@ bool IsPixelRepresentable(long double value) noexcept;
 constexpr std::int32_t SaturateInt32(std::int64_t value) noexcept {
   return value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(value);
 }
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -10,6 +10,8 @@
 // The undo runs in a destructor, so it must not throw.
 #include <utility>
 
+namespace orbimeter {
+
 template <class Undo>
 class [[nodiscard]] TScopeExit {
  public:
@@ -21,3 +23,5 @@ class [[nodiscard]] TScopeExit {
  private:
   Undo undo_;
 };
+
+}  // namespace orbimeter

@@ -5,6 +5,8 @@
 
 #include "toolkit/core/list_error.h"
 
+namespace orbimeter {
+
 const std::string& TStringList::Strings(int Index) const {
   if (Index < 0 || Index >= Count()) ListIndexError(Index);
   return lines_[static_cast<std::size_t>(Index)];
@@ -98,3 +100,5 @@ void TStringList::Changed() {
   }
   OnChange(this);
 }
+
+}  // namespace orbimeter

@@ -8,6 +8,8 @@
 #include "toolkit/core/events.h"
 #include "toolkit/core/persistent.h"
 
+namespace orbimeter {
+
 class TStringList : public TPersistent {
  public:
   TStringList() = default;
@@ -52,3 +54,5 @@ class TStringList : public TPersistent {
   int updateCount_ = 0;
   bool changedInUpdate_ = false;
 };
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace orbimeter {
+
 constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -25,3 +27,5 @@ inline std::string LowerCase(std::string_view text) {
 inline bool SameText(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
 }
+
+}  // namespace orbimeter

@@ -3,6 +3,11 @@
 // Plain value types shared by every layer: points and rectangles in pixels.
 #include <cstdint>
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 using Extended = long double;
 
 struct TPoint {
@@ -29,3 +34,6 @@ inline TPoint Point(std::int32_t x, std::int32_t y) { return {x, y}; }
 inline TRect Rect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   return {left, top, right, bottom};
 }
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -4,6 +4,8 @@
 #include "toolkit/core/component.h"
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 std::vector<std::uint8_t> PackClassData(std::string_view ClassName, std::span<const std::uint8_t> Data) {
   if (ClassName.size() > 255 || !IsValidIdent(std::string(ClassName)))
     throw EInvalidOperation("'" + std::string(ClassName) + "' cannot name binary data");
@@ -22,3 +24,5 @@ std::span<const std::uint8_t> UnpackClassData(std::span<const std::uint8_t> Byte
   ClassName = std::move(name);
   return Bytes.subspan(1 + Bytes[0]);
 }
+
+}  // namespace orbimeter

@@ -9,8 +9,12 @@
 #include <string_view>
 #include <vector>
 
+namespace orbimeter {
+
 // ClassName must be an identifier of 1..255 characters (EInvalidOperation).
 std::vector<std::uint8_t> PackClassData(std::string_view ClassName, std::span<const std::uint8_t> Data);
 // The bytes after the name, which goes to ClassName. Data too short for its
 // name, or a name that is not an identifier, raises EReadError.
 std::span<const std::uint8_t> UnpackClassData(std::span<const std::uint8_t> Bytes, std::string& ClassName);
+
+}  // namespace orbimeter

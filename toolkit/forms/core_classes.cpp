@@ -4,6 +4,8 @@
 #include "toolkit/core/font.h"
 #include "toolkit/forms/published.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr std::string_view kFontStyleNames[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
@@ -43,3 +45,5 @@ void RegisterCoreClasses() {
       .Stored(false)
       .Set("Style", &TFont::Style, &TFont::SetStyle, kFontStyleNames, TFontStyles{});
 }
+
+}  // namespace orbimeter

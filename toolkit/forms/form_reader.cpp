@@ -11,6 +11,8 @@
 #include "toolkit/forms/published.h"
 #include "toolkit/forms/text_util.h"
 
+namespace orbimeter {
+
 using forms_text::Describe;
 using forms_text::TReadFailure;
 using forms_text::TToken;
@@ -501,3 +503,5 @@ void ReadComponentResource(TComponent* Root, std::string_view Text, const TReadL
   TFormReader reader(Text, Limits, Root, nullptr);
   reader.Run();
 }
+
+}  // namespace orbimeter

@@ -31,6 +31,8 @@
 #include <string>
 #include <string_view>
 
+namespace orbimeter {
+
 class TComponent;
 
 // Bounds that keep a hostile file from costing more than a real one could.
@@ -62,3 +64,5 @@ void ReadComponentResource(TComponent* Root, std::string_view Text, const TReadL
 // Root and its children as text. A class that is not registered, or a value
 // that the text cannot hold, raises EInvalidOperation.
 std::string WriteComponentToText(TComponent* Root);
+
+}  // namespace orbimeter

@@ -8,6 +8,8 @@
 #include "toolkit/forms/published.h"
 #include "toolkit/forms/text_util.h"
 
+namespace orbimeter {
+
 namespace {
 
 // The reader refuses deeper nesting, so the writer does not produce it.
@@ -248,3 +250,5 @@ std::string WriteComponentToText(TComponent* Root) {
   if (!Root) throw EInvalidOperation("No component to write");
   return TFormWriter(*Root).Write();
 }
+
+}  // namespace orbimeter

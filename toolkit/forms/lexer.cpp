@@ -7,6 +7,8 @@
 #include "toolkit/core/conversions.h"
 #include "toolkit/forms/text_util.h"
 
+namespace orbimeter {
+
 namespace forms_text {
 
 namespace {
@@ -207,3 +209,5 @@ std::string Describe(const TToken& token) {
 }
 
 }  // namespace forms_text
+
+}  // namespace orbimeter

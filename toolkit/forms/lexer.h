@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace orbimeter {
+
 namespace forms_text {
 
 enum class TTokenKind : std::uint8_t { EndOfText, Ident, Integer, Float, String, Symbol };
@@ -59,3 +61,5 @@ class TLexer {
 std::string Describe(const TToken& token);
 
 }  // namespace forms_text
+
+}  // namespace orbimeter

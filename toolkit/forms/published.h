@@ -81,6 +81,8 @@
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/persistent.h"
 
+namespace orbimeter {
+
 enum class TPropKind : std::uint8_t {
   Integer,     // 32 bits or narrower; decimal or $hex, or a name from Idents
   Int64,
@@ -542,3 +544,5 @@ TClassDecl<T> RegisterClass(std::string Name) {
   }
   return TClassDecl<T>(info);
 }
+
+}  // namespace orbimeter

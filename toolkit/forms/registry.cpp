@@ -8,6 +8,8 @@
 #include "toolkit/core/text_case.h"
 #include "toolkit/forms/published.h"
 
+namespace orbimeter {
+
 void RegisterCoreClasses();
 
 namespace {
@@ -180,3 +182,5 @@ const TParentHook* TClassInfo::ParentHook() const {
     if (c->SetParent) return &c->SetParent;
   return nullptr;
 }
+
+}  // namespace orbimeter

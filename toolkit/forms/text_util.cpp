@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <locale.h>
 
+namespace orbimeter {
+
 namespace forms_text {
 
 std::string FloatToText(long double value, int Bits) {
@@ -115,3 +117,5 @@ std::vector<std::string> QuoteString(std::string_view value, std::size_t MaxPiec
 
 
 }  // namespace forms_text
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace orbimeter {
+
 namespace forms_text {
 
 // An ASCII digit, whatever the locale.
@@ -27,3 +29,5 @@ bool TextToFloat(std::string_view text, long double& value);
 std::vector<std::string> QuoteString(std::string_view value, std::size_t MaxPiece = 64);
 
 }  // namespace forms_text
+
+}  // namespace orbimeter

@@ -11,6 +11,8 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/dc_qt.h"
 
+namespace orbimeter {
+
 class TBitmapCanvas final : public TCanvas {
  public:
   explicit TBitmapCanvas(TBitmap* owner) : owner_(owner) {}
@@ -179,3 +181,5 @@ void TBitmap::Draw(TCanvas* Canvas, const TRect& Rect) {
   blit.blend = image_->alpha;
   BlitImage(*dc->Image(), dc->Origin(), Rect, blit);
 }
+
+}  // namespace orbimeter

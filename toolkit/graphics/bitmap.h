@@ -10,6 +10,8 @@
 #include "toolkit/core/colors.h"
 #include "toolkit/graphics/graphic.h"
 
+namespace orbimeter {
+
 // The bits a pixel the bitmap is saved with. The image itself always keeps
 // 32 bits; pfDevice saves as 32 bits, the indexed formats map every pixel to
 // the nearest palette entry when saved.
@@ -76,3 +78,5 @@ class TBitmap : public TGraphic {
   std::unique_ptr<TBitmapImage> image_;
   std::unique_ptr<TBitmapCanvas> canvas_;
 };
+
+}  // namespace orbimeter

@@ -14,6 +14,8 @@
 #include "toolkit/core/exceptions.h"
 #include "toolkit/graphics/bitmap_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 std::uint32_t ReadLE(std::span<const std::uint8_t> data, std::size_t at, int bytes) {
@@ -326,3 +328,5 @@ std::vector<std::uint8_t> EncodeBmp(const QImage& image, std::int32_t width, std
   }
   return out;
 }
+
+}  // namespace orbimeter

@@ -12,6 +12,8 @@
 #include "toolkit/graphics/dc_qt.h"
 #include "toolkit/graphics/pixel_budget.h"
 
+namespace orbimeter {
+
 struct TBitmapImage {
   QImage image;  // kDCFormat, or null while a side is 0
   std::int32_t width = 0;
@@ -51,3 +53,5 @@ struct TBlit {
 // Copies the source scaled into Rect (logical coordinates of a context with
 // the given origin; a reversed side mirrors), nearest pixel.
 void BlitImage(QImage& dest, TPoint origin, const TRect& rect, const TBlit& blit);
+
+}  // namespace orbimeter

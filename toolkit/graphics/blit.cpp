@@ -5,6 +5,8 @@
 
 #include "toolkit/graphics/bitmap_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 __extension__ using Int128 = __int128;
@@ -78,3 +80,5 @@ void BlitImage(QImage& dest, TPoint origin, const TRect& rect, const TBlit& blit
     }
   }
 }
+
+}  // namespace orbimeter

@@ -22,6 +22,8 @@
 #include "toolkit/graphics/graphic.h"
 #include "toolkit/graphics/raster_qt.h"
 
+namespace orbimeter {
+
 // An ellipse drawn once with its pen and solid or clear brush on a clear
 // image, the figure a margin from the edges; drawn again as a copy of the
 // image. Aliased drawing sets each pixel to a colour or leaves it, so the
@@ -671,3 +673,5 @@ void TCanvas::SetPixels(std::int32_t X, std::int32_t Y, TColor Color) {
   RasterFillRect(*t.image, X - t.ox, Y - t.oy, X - t.ox + 1, Y - t.oy + 1, RgbOf(Color));
   Changed();
 }
+
+}  // namespace orbimeter

@@ -23,6 +23,11 @@
 #include "toolkit/graphics/dc.h"
 #include "toolkit/graphics/pens.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 class TGraphic;
 
 enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
@@ -182,3 +187,6 @@ class TCanvas : public TPersistent {
   TCopyMode copyMode_ = cmSrcCopy;
   TPoint penPos_;
 };
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

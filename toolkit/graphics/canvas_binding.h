@@ -4,6 +4,8 @@
 // cell of a list), and lets go of it even when the drawing throws.
 #include "toolkit/graphics/canvas.h"
 
+namespace orbimeter {
+
 class TCanvasBinding {
  public:
   TCanvasBinding(TCanvas* canvas, HDC dc) : canvas_(canvas) { canvas_->SetHandle(dc); }
@@ -14,3 +16,5 @@ class TCanvasBinding {
  private:
   TCanvas* canvas_;
 };
+
+}  // namespace orbimeter

@@ -6,8 +6,12 @@
 
 #include "toolkit/core/colors.h"
 
+namespace orbimeter {
+
 // System colours resolved; toolkit colours are opaque.
 inline QColor ToQColor(TColor color) {
   const std::uint32_t rgb = ColorToRGB(color);
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
+
+}  // namespace orbimeter

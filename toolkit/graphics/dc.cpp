@@ -7,6 +7,8 @@
 
 #include "toolkit/graphics/pixel_budget.h"
 
+namespace orbimeter {
+
 namespace {
 
 class TMemoryDC final : public TDeviceContext {
@@ -29,7 +31,13 @@ class TMemoryDC final : public TDeviceContext {
 
 }  // namespace
 
-void std::default_delete<TDeviceContext>::operator()(TDeviceContext* dc) const noexcept { delete dc; }
+}  // namespace orbimeter
+
+void std::default_delete<orbimeter::TDeviceContext>::operator()(orbimeter::TDeviceContext* dc) const noexcept {
+  delete dc;
+}
+
+namespace orbimeter {
 
 std::unique_ptr<TDeviceContext> CreateMemoryDC(std::int32_t width, std::int32_t height) {
   return std::unique_ptr<TDeviceContext>(new TMemoryDC(width, height));  // owned at once
@@ -105,3 +113,5 @@ std::uint32_t GetPixel(HDC dc, std::int32_t x, std::int32_t y) {
   const QRgb c = dc->Image()->pixel(static_cast<int>(px), static_cast<int>(py));
   return static_cast<std::uint32_t>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
 }
+
+}  // namespace orbimeter

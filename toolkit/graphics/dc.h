@@ -8,6 +8,11 @@
 
 #include "toolkit/core/types.h"
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 // The pixels of a device context: 32 bits a pixel, native-endian 0xAARRGGBB
 // with premultiplied alpha (the layout cairo calls ARGB32), rows Stride bytes
 // apart. Bits is null for a context without a surface.
@@ -23,10 +28,14 @@ using HDC = TDeviceContext*;
 
 // Contexts are destroyed inside the toolkit, so that a unique_ptr to one can
 // be held where the class is incomplete (every layer above the toolkit).
+}  // namespace orbimeter
+
 template <>
-struct std::default_delete<TDeviceContext> {
-  void operator()(TDeviceContext* dc) const noexcept;
+struct std::default_delete<orbimeter::TDeviceContext> {
+  void operator()(orbimeter::TDeviceContext* dc) const noexcept;
 };
+
+namespace orbimeter {
 
 // Raster operation of BitBlt: plain copy.
 constexpr std::uint32_t SRCCOPY = 0x00CC0020;
@@ -69,3 +78,6 @@ bool BitBlt(HDC dest, std::int32_t x, std::int32_t y, std::int32_t width, std::i
 // Reads one pixel at logical coordinates as RGB with red in the lowest byte;
 // 0xFFFFFFFF (CLR_INVALID) outside the surface.
 std::uint32_t GetPixel(HDC dc, std::int32_t x, std::int32_t y);
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -5,6 +5,8 @@
 
 #include "toolkit/graphics/dc.h"
 
+namespace orbimeter {
+
 class TDeviceContext {
  public:
   // Over an image owned by someone else, who keeps it alive.
@@ -36,3 +38,5 @@ class TDeviceContext {
 
 // The image format of every device context.
 constexpr QImage::Format kDCFormat = QImage::Format_ARGB32_Premultiplied;
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 
 #include "toolkit/graphics/qt_application.h"
 
+namespace orbimeter {
+
 namespace {
 
 // The classic dialog families are unknown to fontconfig, which would draw
@@ -49,3 +51,5 @@ QFont ToQFont(const TFont& Font) {
   }
   return f;
 }
+
+}  // namespace orbimeter

@@ -5,7 +5,11 @@
 
 #include "toolkit/core/font.h"
 
+namespace orbimeter {
+
 // Name (resolved by fontconfig), style and pixel height: a negative Height
 // is the character height, a positive one the whole cell. Needs the Qt
 // application (it measures).
 QFont ToQFont(const TFont& Font);
+
+}  // namespace orbimeter

@@ -8,6 +8,8 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/dc.h"
 
+namespace orbimeter {
+
 namespace {
 
 struct TRingRange {
@@ -62,3 +64,5 @@ void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, 
   Rect = {SaturateInt32(std::int64_t{Rect.Left} + Width), SaturateInt32(std::int64_t{Rect.Top} + Width),
           SaturateInt32(std::int64_t{Rect.Right} - Width), SaturateInt32(std::int64_t{Rect.Bottom} - Width)};
 }
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include "toolkit/core/colors.h"
 #include "toolkit/core/types.h"
 
+namespace orbimeter {
+
 class TCanvas;
 
 // Draws Width nested frames from the outside in with a 1-pixel pen and
@@ -16,3 +18,5 @@ class TCanvas;
 // down and back to the bottom-left one (which it paints over), last points
 // left out. A Width of 0 or less draws nothing and leaves Rect alone.
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, std::int32_t Width);
+
+}  // namespace orbimeter

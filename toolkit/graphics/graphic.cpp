@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace orbimeter {
+
 void TGraphic::SetTransparent(bool value) {
   if (value == transparent_) return;
   transparent_ = value;
@@ -28,3 +30,5 @@ void WriteGraphicFile(const std::string& FileName, std::span<const std::uint8_t>
   out.write(reinterpret_cast<const char*>(Data.data()), static_cast<std::streamsize>(Data.size()));
   if (!out) throw EInvalidGraphic("Cannot write file \"" + FileName + "\"");
 }
+
+}  // namespace orbimeter

@@ -13,6 +13,8 @@
 #include "toolkit/core/persistent.h"
 #include "toolkit/core/types.h"
 
+namespace orbimeter {
+
 class TCanvas;
 
 // Unreadable image data, an unknown file type, a file that cannot be opened
@@ -57,3 +59,5 @@ class TGraphic : public TPersistent {
 // Reads a whole file; raises EInvalidGraphic when it cannot.
 std::vector<std::uint8_t> ReadGraphicFile(const std::string& FileName);
 void WriteGraphicFile(const std::string& FileName, std::span<const std::uint8_t> Data);
+
+}  // namespace orbimeter

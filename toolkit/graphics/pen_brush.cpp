@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/graphics/canvas.h"
 
+namespace orbimeter {
+
 TPen::~TPen() { DropHandle(); }
 
 void TPen::Assign(TPersistent* Source) {
@@ -78,3 +80,5 @@ void TBrush::SetStyle(TBrushStyle value) {
   style_ = value;
   Changed();
 }
+
+}  // namespace orbimeter

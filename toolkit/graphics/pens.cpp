@@ -6,6 +6,8 @@
 #include <mutex>
 #include <unordered_map>
 
+namespace orbimeter {
+
 namespace {
 
 // Every live pen handle, owned here until DeleteObject; a handle is the
@@ -46,3 +48,5 @@ bool DeleteObject(HPEN pen) {
 }
 
 void ForceExtCreatePenRefusal(bool refuse) { refuseAll.store(refuse); }
+
+}  // namespace orbimeter

@@ -6,6 +6,11 @@
 // refused with a null handle, and the caller falls back to the canvas pen.
 #include <cstdint>
 
+// Installed: a program reaches these through the gauge, so liborbimeter
+// exports them (everything else in it is hidden).
+#pragma GCC visibility push(default)
+namespace orbimeter {
+
 // What a pen handle stands for. Read by the canvas when the handle is
 // selected into a TPen.
 struct TExtPen {
@@ -51,3 +56,6 @@ bool DeleteObject(HPEN pen);
 // For tests of the callers' fall-back paths: while set, ExtCreatePen refuses
 // every request.
 void ForceExtCreatePenRefusal(bool refuse);
+
+}  // namespace orbimeter
+#pragma GCC visibility pop

@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+namespace orbimeter {
+
 bool QueryPerformanceFrequency(std::int64_t* frequency) {
   if (!frequency) return false;
   *frequency = 1'000'000'000;
@@ -16,3 +18,5 @@ bool QueryPerformanceCounter(std::int64_t* count) {
                .count();
   return true;
 }
+
+}  // namespace orbimeter

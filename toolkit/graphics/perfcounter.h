@@ -4,5 +4,9 @@
 // one tick a nanosecond.
 #include <cstdint>
 
+namespace orbimeter {
+
 bool QueryPerformanceFrequency(std::int64_t* frequency);
 bool QueryPerformanceCounter(std::int64_t* count);
+
+}  // namespace orbimeter

@@ -4,6 +4,8 @@
 #include "toolkit/core/text_case.h"
 #include "toolkit/graphics/bitmap.h"
 
+namespace orbimeter {
+
 TPicture::TPicture() = default;
 TPicture::~TPicture() = default;
 
@@ -54,3 +56,5 @@ void TPicture::Take(std::unique_ptr<TGraphic> graphic) {
   if (graphic_) graphic_->OnChange = TNotifyEvent([this](TObject*) { Changed(); });
   Changed();
 }
+
+}  // namespace orbimeter

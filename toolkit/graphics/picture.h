@@ -10,6 +10,8 @@
 #include "toolkit/core/persistent.h"
 #include "toolkit/graphics/graphic.h"
 
+namespace orbimeter {
+
 class TBitmap;
 
 class TPicture : public TPersistent {
@@ -49,3 +51,5 @@ class TPicture : public TPersistent {
 
   std::unique_ptr<TGraphic> graphic_;
 };
+
+}  // namespace orbimeter

@@ -10,6 +10,8 @@
 
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 Q_LOGGING_CATEGORY(lcOrbimeterImages, "orbimeter.images")
 
 namespace {
@@ -50,3 +52,5 @@ void CheckPixelBudget(std::int64_t Width, std::int64_t Height) {
 void WarnImageLeftOut(const std::string& Message) {
   qCWarning(lcOrbimeterImages, "%s", qUtf8Printable(QString::fromStdString(Message)));
 }
+
+}  // namespace orbimeter

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+namespace orbimeter {
+
 // 2^26 pixels, 256 MiB of 32-bit pixels: the largest window the toolkit
 // makes (8192 x 8192), and as much as Qt's image readers allocate at once.
 inline constexpr std::int64_t kDefaultPixelBudget = std::int64_t{1} << 26;
@@ -32,3 +34,5 @@ std::string LastPixelRefusal();
 // warning in Qt's log (category "orbimeter.images"). The caller says it once,
 // not at every paint.
 void WarnImageLeftOut(const std::string& Message);
+
+}  // namespace orbimeter

@@ -6,6 +6,8 @@
 
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 void EnsureQtApplication() {
   if (QCoreApplication* existing = QCoreApplication::instance()) {
     if (!qobject_cast<QApplication*>(existing))
@@ -23,3 +25,5 @@ void EnsureQtApplication() {
   static QApplication* const application = new QApplication(argc, argv);
   static_cast<void>(application);
 }
+
+}  // namespace orbimeter

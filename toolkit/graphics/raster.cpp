@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+namespace orbimeter {
+
 namespace {
 
 __extension__ using Int128 = __int128;
@@ -304,3 +306,5 @@ QPainterPath ClipPolyline(const QPolygonF& points, bool closed, const QRectF& re
   }
   return path;
 }
+
+}  // namespace orbimeter

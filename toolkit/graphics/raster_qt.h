@@ -12,6 +12,8 @@
 
 #include "toolkit/core/types.h"
 
+namespace orbimeter {
+
 // A 1-pixel pen's dash pattern: pixel runs, on and off by turns. No runs is
 // a solid line.
 struct TDashRuns {
@@ -48,3 +50,5 @@ bool IsSafeForQt(const QRectF& bounds);
 QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& rect);
 // The parts of a polyline inside the rectangle, as subpaths (for stroking).
 QPainterPath ClipPolyline(const QPolygonF& points, bool closed, const QRectF& rect);
+
+}  // namespace orbimeter

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace orbimeter {
+
 namespace {
 
 std::runtime_error SystemError(const std::string& Path, int error) {
@@ -126,3 +128,5 @@ void WriteFileAtomically(const std::string& Path, std::span<const std::uint8_t> 
   file.Write(Data);
   file.Commit();
 }
+
+}  // namespace orbimeter

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+namespace orbimeter {
+
 // A new file written under a temporary name in Target's directory and
 // renamed to Target by Commit. Until then SIGINT, SIGTERM and SIGHUP remove
 // the temporary file before they end the program as they would have; the
@@ -31,3 +33,5 @@ class TAtomicFile {
 // Path once every byte is on disk. On failure the temporary file is removed,
 // Path is left as it was, and std::runtime_error says why in one line.
 void WriteFileAtomically(const std::string& Path, std::span<const std::uint8_t> Data);
+
+}  // namespace orbimeter

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace orbimeter {
+
 const char* const kRenderUsage =
     "usage: orbimeter-render [--component NAME] [--gdiplus] [--scale F] [--write] [--layout] FORM [OUT.png]\n"
     "  Renders the form stored in FORM (its client area, or one component with its\n"
@@ -59,3 +61,5 @@ TRenderOptions ParseCommandLine(std::span<const char* const> Args) {
   if (options.Component && options.Component->empty()) throw TUsageError("--component needs a component name");
   return options;
 }
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace orbimeter {
+
 struct TRenderOptions {
   std::string FormPath;
   std::optional<std::string> OutputPath;  // none: nothing is rendered to a file
@@ -31,3 +33,5 @@ class TUsageError : public std::runtime_error {
 TRenderOptions ParseCommandLine(std::span<const char* const> Args);
 
 extern const char* const kRenderUsage;
+
+}  // namespace orbimeter

@@ -11,6 +11,8 @@
 #include "toolkit/controls/forms.h"
 #include "toolkit/forms/form_stream.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Far above any real form, low enough that a device or a runaway file
@@ -47,3 +49,5 @@ std::unique_ptr<TForm> LoadFormFile(const std::string& Path) {
   root.release();
   return std::unique_ptr<TForm>(form);
 }
+
+}  // namespace orbimeter

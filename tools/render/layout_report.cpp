@@ -6,6 +6,8 @@
 
 #include "gauge/orbimeter.h"
 
+namespace orbimeter {
+
 namespace {
 
 // The shortest decimal text that reads back as the same value, with '.'
@@ -45,3 +47,5 @@ std::string LayoutReport(const TComponent& Root) {
       report += LayoutLine(*gauge) + '\n';
   return report;
 }
+
+}  // namespace orbimeter

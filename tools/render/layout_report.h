@@ -4,6 +4,8 @@
 //   Gauge1 rect=1,1,199,199 center=99,112 radius=90 start=-45 zones=2
 #include <string>
 
+namespace orbimeter {
+
 class TComponent;
 class TCustomOrbimeter;
 
@@ -13,3 +15,5 @@ class TCustomOrbimeter;
 std::string LayoutLine(const TCustomOrbimeter& Gauge);
 // One line for each gauge that Root owns, in the order they were created.
 std::string LayoutReport(const TComponent& Root);
+
+}  // namespace orbimeter

@@ -27,6 +27,8 @@
 #include "tools/render/layout_report.h"
 #include "tools/render/snapshot.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr int kFailed = 1;
@@ -87,6 +89,10 @@ int Run(const TRenderOptions& Options) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter
+
+using namespace orbimeter;
 
 int main(int argc, char** argv) {
   // Before the toolkit makes its Qt application: no display is needed, and

@@ -10,6 +10,8 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/dc.h"
 
+namespace orbimeter {
+
 namespace {
 
 // A picture this large is no screen's; refusing it keeps a hostile form
@@ -52,3 +54,5 @@ std::unique_ptr<TBitmap> SnapshotClientArea(TWinControl& Control, double Scale) 
 std::unique_ptr<TBitmap> SnapshotControl(TWinControl& Control, double Scale) {
   return Snapshot(Control, 0, 0, Control.Width(), Control.Height(), Scale);
 }
+
+}  // namespace orbimeter

@@ -3,6 +3,8 @@
 // Pictures of controls as the screen shows them, painted without a window.
 #include <memory>
 
+namespace orbimeter {
+
 class TBitmap;
 class TWinControl;
 
@@ -13,3 +15,5 @@ class TWinControl;
 std::unique_ptr<TBitmap> SnapshotClientArea(TWinControl& Control, double Scale = 1);
 // The whole control, its own border included, with every child.
 std::unique_ptr<TBitmap> SnapshotControl(TWinControl& Control, double Scale = 1);
+
+}  // namespace orbimeter

@@ -12,9 +12,11 @@
 #include "orbimeter/OrbimeterExport.h"
 #include "orbimeter/OrbimeterTypes.h"
 
+namespace orbimeter {
 class TCustomOrbimeter;
 class TOrbimeter;
 class TNeedle;
+}  // namespace orbimeter
 class OrbimeterAnnouncer;
 
 class ORBIMETER_EXPORT OrbimeterNeedle : public QObject {
@@ -62,7 +64,7 @@ class ORBIMETER_EXPORT OrbimeterNeedle : public QObject {
 
  public:
   // A view of the needle whose collection ID is id. Front ends make these.
-  OrbimeterNeedle(TCustomOrbimeter* gauge, int id, QObject* parent);
+  OrbimeterNeedle(orbimeter::TCustomOrbimeter* gauge, int id, QObject* parent);
   // A needle of its own, as a new one is, that no gauge holds yet (QML
   // declares them so): it keeps its values, index -1, until a front end
   // attaches it.
@@ -90,7 +92,7 @@ class ORBIMETER_EXPORT OrbimeterNeedle : public QObject {
   // Front ends: a needle of its own joins the gauge as a new needle with its
   // values, and the view shows that one from then on; detach takes the values
   // back into a needle of its own and removes the gauge's.
-  void attach(TCustomOrbimeter* gauge);
+  void attach(orbimeter::TCustomOrbimeter* gauge);
   void detach();
   bool isAttached() const;
 
@@ -133,10 +135,10 @@ class ORBIMETER_EXPORT OrbimeterNeedle : public QObject {
   void displayedValueChanged(double displayedValue);
 
  private:
-  TNeedle* needle() const;
+  orbimeter::TNeedle* needle() const;
 
-  TCustomOrbimeter* gauge_;
+  orbimeter::TCustomOrbimeter* gauge_;
   int id_;
-  std::unique_ptr<TOrbimeter> own_;  // the gauge of a detached view
+  std::unique_ptr<orbimeter::TOrbimeter> own_;  // the gauge of a detached view
   std::unique_ptr<OrbimeterAnnouncer> announcer_;
 };

@@ -25,7 +25,9 @@
 class QEvent;
 class QResizeEvent;
 class QShowEvent;
+namespace orbimeter {
 class TOrbimeter;
+}  // namespace orbimeter
 
 class OrbimeterViews;
 
@@ -39,7 +41,7 @@ class ORBIMETER_EXPORT OrbimeterWidget : public QWidget {
   ~OrbimeterWidget() override;
 
   // The gauge, valid for the widget's life.
-  TOrbimeter* gauge() const;
+  orbimeter::TOrbimeter* gauge() const;
 
   ORBIMETER_DECLARE_GETTERS
   ORBIMETER_DECLARE_ITEM_ACCESS

@@ -12,9 +12,11 @@
 
 #include "orbimeter/OrbimeterExport.h"
 
+namespace orbimeter {
 class TCustomOrbimeter;
 class TOrbimeter;
 class TZone;
+}  // namespace orbimeter
 class OrbimeterAnnouncer;
 
 class ORBIMETER_EXPORT OrbimeterZone : public QObject {
@@ -34,7 +36,7 @@ class ORBIMETER_EXPORT OrbimeterZone : public QObject {
 
  public:
   // A view of the zone whose collection ID is id. Front ends make these.
-  OrbimeterZone(TCustomOrbimeter* gauge, int id, QObject* parent);
+  OrbimeterZone(orbimeter::TCustomOrbimeter* gauge, int id, QObject* parent);
   // A zone of its own, as a new one is, that no gauge holds yet (QML
   // declares them so): it keeps its values, index -1, until a front end
   // attaches it.
@@ -50,7 +52,7 @@ class ORBIMETER_EXPORT OrbimeterZone : public QObject {
   // Front ends: a zone of its own joins the gauge as a new zone with its
   // values, and the view shows that one from then on; detach takes the values
   // back into a zone of its own and removes the gauge's.
-  void attach(TCustomOrbimeter* gauge);
+  void attach(orbimeter::TCustomOrbimeter* gauge);
   void detach();
   bool isAttached() const;
 
@@ -70,10 +72,10 @@ class ORBIMETER_EXPORT OrbimeterZone : public QObject {
   void visibleChanged(bool visible);
 
  private:
-  TZone* zone() const;
+  orbimeter::TZone* zone() const;
 
-  TCustomOrbimeter* gauge_;
+  orbimeter::TCustomOrbimeter* gauge_;
   int id_;
-  std::unique_ptr<TOrbimeter> own_;  // the gauge of a detached view
+  std::unique_ptr<orbimeter::TOrbimeter> own_;  // the gauge of a detached view
   std::unique_ptr<OrbimeterAnnouncer> announcer_;
 };

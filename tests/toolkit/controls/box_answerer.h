@@ -14,6 +14,8 @@
 #include "toolkit/controls/modal_seam.h"
 #include "tests/event_wait.h"
 
+namespace orbimeter {
+
 struct TSeenBox {
   int count = 0;  // boxes answered so far
   std::string title;
@@ -47,3 +49,4 @@ class TBoxAnswerer {
   TModalAnswerer answerer_;
 };
 
+}  // namespace orbimeter

@@ -11,6 +11,8 @@
 #include "toolkit/controls/std_dialogs.h"
 #include "toolkit/forms/form_stream.h"
 
+namespace orbimeter {
+
 namespace {
 
 template <class T>
@@ -93,3 +95,5 @@ TEST(ComCtrlsPublishedTest, PagesListAndDialogsComeBack) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

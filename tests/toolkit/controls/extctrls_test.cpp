@@ -13,6 +13,8 @@
 #include "toolkit/controls/extctrls.h"
 #include "toolkit/controls/forms.h"
 
+namespace orbimeter {
+
 namespace {
 
 std::uint32_t Rgb(TColor c) { return ColorToRGB(c) & 0xFFFFFF; }
@@ -241,3 +243,5 @@ TEST_F(ExtCtrlsTest, AlignedChildrenStayInsideTheFrame) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 
 #include "std_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 class FocusTest : public StdControlsTest {
@@ -148,3 +150,5 @@ TEST_F(StdControlsTest, ClickOnTheOkButtonEndsTheModalForm) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

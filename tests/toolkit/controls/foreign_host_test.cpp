@@ -8,6 +8,8 @@
 #include "probe.h"
 #include "toolkit/controls/foreign_host_qt.h"
 
+namespace orbimeter {
+
 namespace {
 
 TEST_F(ControlsTest, AHostedWindowIsAChildOfTheHostAndFollowsTheControl) {
@@ -79,3 +81,5 @@ TEST_F(ControlsTest, AHostDeletedFirstTakesTheWindowsAndLeavesTheControlsUsable)
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -20,6 +20,8 @@
 #include "toolkit/controls/stdctrls.h"
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 void ClickWidget(QWidget* w, QPoint pos) {
@@ -321,3 +323,5 @@ TEST(FullStopTest, AddedUnlessThereIsOne) {
                         Case{"Really?", "Really?."}, Case{"a.b", "a.b."}})
     EXPECT_EQ(WithFullStop(c.in), c.out) << c.in;
 }
+
+}  // namespace orbimeter

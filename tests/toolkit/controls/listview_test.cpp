@@ -18,6 +18,8 @@
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/forms.h"
 
+namespace orbimeter {
+
 namespace {
 
 struct TRow {
@@ -233,3 +235,5 @@ TEST_F(ListViewTest, DeletingRowsKeepsTheSelectionOnItsItem) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 
 #include "probe.h"
 
+namespace orbimeter {
+
 namespace {
 
 void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
@@ -406,3 +408,5 @@ TEST_F(ControlsTest, ParentsAndChildrenOutliveEachOtherSafely) {
   child->SetWidth(10);  // still a working control
   EXPECT_EQ(child->Width(), 10);
 }
+
+}  // namespace orbimeter

@@ -13,6 +13,8 @@
 #include "toolkit/controls/stdctrls.h"
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 class PageControlTest : public ::testing::Test {
@@ -132,3 +134,5 @@ TEST_F(PageControlTest, PaintToShowsTheHostedWidgetsAsTheWindowDoes) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -10,6 +10,8 @@
 #include "toolkit/controls/modal_seam.h"
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 std::uint32_t Rgb(TColor c) { return ColorToRGB(c) & 0xFFFFFF; }
@@ -404,3 +406,5 @@ TEST_P(PaintOrderTest, InvalidateRectRepaintsOnlyThatPart) {
   control.Update();  // nothing left to paint
   EXPECT_EQ(control.parts.size(), 1u);
 }
+
+}  // namespace orbimeter

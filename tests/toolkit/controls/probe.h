@@ -12,6 +12,8 @@
 #include "toolkit/controls/controls.h"
 #include "toolkit/controls/controls_qt.h"
 
+namespace orbimeter {
+
 struct TLogEntry {
   const TControl* Control;
   std::uint32_t Msg;  // 0 for a call of Paint
@@ -83,3 +85,5 @@ class ControlsTest : public ::testing::Test {
 
   std::vector<TLogEntry> log;
 };
+
+}  // namespace orbimeter

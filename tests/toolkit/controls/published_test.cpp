@@ -15,6 +15,8 @@
 #include "toolkit/forms/form_stream.h"
 #include "toolkit/forms/published.h"
 
+namespace orbimeter {
+
 namespace {
 
 class TPubForm : public TForm {
@@ -219,3 +221,5 @@ TEST_F(ControlsPublishedTest, ControlReadInsideANonWindowedControlStaysWithoutPa
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -20,6 +20,8 @@
 #include "toolkit/controls/std_dialogs.h"
 #include "toolkit/controls/timer.h"
 
+namespace orbimeter {
+
 namespace {
 
 class StdDialogsTest : public ::testing::Test {
@@ -189,3 +191,5 @@ TEST_F(StdDialogsTest, TheSeamAnswersBoxesAndFormsAndCancelsWhatItLeavesOpen) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

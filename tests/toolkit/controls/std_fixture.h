@@ -14,6 +14,8 @@
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/stdctrls.h"
 
+namespace orbimeter {
+
 class StdControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,3 +52,5 @@ class StdControlsTest : public ::testing::Test {
 
   std::unique_ptr<TForm> form;
 };
+
+}  // namespace orbimeter

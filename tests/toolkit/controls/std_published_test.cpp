@@ -13,6 +13,8 @@
 #include "toolkit/forms/published.h"
 #include "toolkit/graphics/bitmap.h"
 
+namespace orbimeter {
+
 namespace {
 
 class TStdForm : public TForm {
@@ -249,3 +251,5 @@ TEST(RadioButtonRectsTest, ButtonsShareTheRoomBelowTheCaption) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

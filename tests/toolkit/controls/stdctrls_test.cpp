@@ -19,6 +19,8 @@
 #include "box_answerer.h"
 #include "std_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 using StdInputTest = StdControlsTest;
@@ -522,3 +524,5 @@ TEST_F(StdInputTest, LabelFitsItsCaptionAndPaintsOnItsParent) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -8,6 +8,8 @@
 #include "toolkit/controls/timer.h"
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 class TimerTest : public ::testing::Test {
@@ -66,3 +68,5 @@ TEST_F(TimerTest, ExceptionInHandlerShowsTheErrorBoxAndTicksGoOn) {
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_EQ(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
+
+}  // namespace orbimeter

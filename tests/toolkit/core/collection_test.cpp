@@ -10,6 +10,8 @@
 
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 // An item with one value whose setter reports this item alone.
@@ -354,3 +356,5 @@ TEST_F(CollectionTest, IndexFollowsDeletesMovesAndLeaving) {
   EXPECT_EQ(c.Items(1)->Index(), 1);
   delete last;
 }
+
+}  // namespace orbimeter

@@ -8,6 +8,8 @@
 
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 TEST(ColorText, EveryTableNameRoundTripsInAnyLetterCase) {
   for (const auto& [name, value] : ColorNames()) {
     EXPECT_EQ(ColorToString(value), name);
@@ -48,3 +50,5 @@ TEST(ColorText, TextThatIsNeitherNameNorNumberRaisesTheIntegerError) {
   std::string ident;
   EXPECT_FALSE(ColorToIdent(0x00FF8080, ident));
 }
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 // Writes its name into a shared log when destroyed, and every notification
@@ -225,3 +227,5 @@ TEST(Component, DerivedOwnerCanFreeItsComponentsWhileItsFieldsExist) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

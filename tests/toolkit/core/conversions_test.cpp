@@ -11,6 +11,8 @@
 
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
@@ -171,3 +173,5 @@ TEST_F(Conversions, FormatMismatchRaisesInsteadOfGuessing) {
   EXPECT_EQ(ConvertErrorOf([] { Format("Zone %d", "one"); }),
             "Format 'Zone %d' invalid or incompatible with argument");
 }
+
+}  // namespace orbimeter

@@ -6,6 +6,8 @@
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/font.h"
 
+namespace orbimeter {
+
 namespace {
 class TApple : public TPersistent {};
 class TPear : public TPersistent {};
@@ -47,3 +49,5 @@ TEST(Font, DefaultsSizeAndAssignNotifyOnce) {
   TApple apple;
   EXPECT_THROW(b.Assign(&apple), EConvertError);
 }
+
+}  // namespace orbimeter

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+namespace orbimeter {
+
 TEST(RoundPixel, TiesGoToEvenAndOddValuesSaturate) {
   struct Case { long double in; std::int32_t out; };
   const Case cases[] = {
@@ -25,3 +27,5 @@ TEST(RoundPixel, SixtyFourBitsAndRepresentability) {
   EXPECT_FALSE(IsPixelRepresentable(std::numeric_limits<long double>::quiet_NaN()));
   EXPECT_FALSE(IsPixelRepresentable(3e9L));
 }
+
+}  // namespace orbimeter

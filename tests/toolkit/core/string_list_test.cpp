@@ -8,6 +8,8 @@
 
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 struct StringListTest : ::testing::Test {
@@ -70,3 +72,5 @@ TEST_F(StringListTest, AssignCopiesTheLines) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -5,6 +5,8 @@
 
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -30,3 +32,5 @@ TEST(BinaryData, RefusesDataWithoutAUsableName) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include "toolkit/core/exceptions.h"
 #include "toolkit/forms/published.h"
 
+namespace orbimeter {
+
 void TFxRange::SetMax(long double v) {
   if (!(v > min_)) v = min_ + 0.000001L;
   max_ = v;
@@ -153,3 +155,5 @@ void DeclareFixtures() {
 const TRegistration fixtures(DeclareFixtures);
 
 }  // namespace
+
+}  // namespace orbimeter

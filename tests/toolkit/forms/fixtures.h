@@ -14,6 +14,8 @@
 #include "toolkit/core/events.h"
 #include "toolkit/core/font.h"
 
+namespace orbimeter {
+
 class TFxGauge;
 class TFxPanel;
 
@@ -199,3 +201,5 @@ class TFxForm : public TFxPanel {
   TFxGauge* Gauge1 = nullptr;
   TFxPanel* Panel1 = nullptr;
 };
+
+}  // namespace orbimeter

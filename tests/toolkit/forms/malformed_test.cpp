@@ -6,6 +6,8 @@
 #include "fixtures.h"
 #include "toolkit/forms/form_stream.h"
 
+namespace orbimeter {
+
 namespace {
 
 std::string Form(const std::string& gaugeLines) {
@@ -176,3 +178,5 @@ TEST(MalformedForm, LimitsBoundNestingAndSizes) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 #include "fixtures.h"
 #include "toolkit/forms/form_stream.h"
 
+namespace orbimeter {
+
 namespace {
 
 class TBase : public TComponent {
@@ -81,3 +83,5 @@ TEST(Published, DeclarationMistakesAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -9,6 +9,8 @@
 #include "fixtures.h"
 #include "toolkit/forms/form_stream.h"
 
+namespace orbimeter {
+
 namespace {
 
 TFxForm* AsForm(const std::unique_ptr<TComponent>& c) {
@@ -329,3 +331,5 @@ TEST(FormReader, AReadForAnOwnerBelongsToIt) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

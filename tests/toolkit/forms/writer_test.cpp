@@ -8,6 +8,8 @@
 #include "toolkit/forms/form_stream.h"
 #include "toolkit/forms/published.h"
 
+namespace orbimeter {
+
 namespace {
 
 struct FormWriter : ::testing::Test {
@@ -224,3 +226,5 @@ TEST_F(FormWriter, RefusesValuesThatHaveNoNameAndClearsItsState) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -12,6 +12,8 @@
 #include "toolkit/core/exceptions.h"
 #include "toolkit/graphics/picture.h"
 
+namespace orbimeter {
+
 namespace {
 
 // A 6 × 4 bitmap: left half red, right half blue, bottom-left pixel green.
@@ -383,3 +385,5 @@ TEST(Bitmap, APngChunkLongerThanTheDataIsRefusedUpFront) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -8,6 +8,8 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/dc.h"
 
+namespace orbimeter {
+
 class CanvasTest : public ::testing::Test {
  protected:
   static constexpr int kSize = 40;
@@ -38,3 +40,5 @@ class CanvasTest : public ::testing::Test {
   std::unique_ptr<TDeviceContext> dc_;
   TCanvas canvas_;
 };
+
+}  // namespace orbimeter

@@ -8,6 +8,8 @@
 #include "canvas_fixture.h"
 #include "toolkit/core/exceptions.h"
 
+namespace orbimeter {
+
 namespace {
 
 TEST_F(CanvasTest, LinesLeaveOutTheirEndPoint) {
@@ -301,3 +303,5 @@ TEST_F(CanvasTest, TextOfEndlessCombiningMarksCostsWhatCanShow) {
   canvas_.TextOut(2, 2, endless + "b");
   EXPECT_EQ(canvas_.PenPos().X, 2 + canvas_.TextWidth(shown + "b"));
 }
+
+}  // namespace orbimeter

@@ -7,6 +7,8 @@
 #include "canvas_fixture.h"
 #include "toolkit/core/rounding.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr TColor kTop = clRed, kBottom = clBlue;
@@ -124,3 +126,5 @@ TEST_F(CanvasTest, Frame3DOfHugeWidthDrawsOnlyTheRingsThatShow) {
     }
   }
 }
+
+}  // namespace orbimeter

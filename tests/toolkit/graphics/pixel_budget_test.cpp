@@ -14,6 +14,8 @@
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/dc.h"
 
+namespace orbimeter {
+
 namespace {
 
 class PixelBudget : public ::testing::Test {
@@ -63,3 +65,5 @@ TEST_F(PixelBudget, APictureIsRefusedBeforeItIsDecoded) {
 }
 
 }  // namespace
+
+}  // namespace orbimeter

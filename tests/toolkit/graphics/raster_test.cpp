@@ -10,6 +10,8 @@
 
 #include "canvas_fixture.h"
 
+namespace orbimeter {
+
 namespace {
 
 constexpr int kSide = 40;  // the fixture's image
@@ -115,3 +117,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace orbimeter

@@ -10,6 +10,8 @@
 #include "toolkit/core/exceptions.h"
 #include "toolkit/forms/form_stream.h"
 
+using namespace orbimeter;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {

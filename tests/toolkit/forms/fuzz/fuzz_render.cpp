@@ -19,6 +19,8 @@
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/pixel_budget.h"
 
+using namespace orbimeter;
+
 namespace {
 
 // Big enough for every part of a small form to show, small enough that a
