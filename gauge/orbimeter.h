@@ -157,6 +157,11 @@ class TCustomOrbimeter : public TCustomControl {
   // gauge out in device pixels, so that a gauge at ratio 2 is the picture
   // of one twice the size with ScaleContents on.
   long double PixelScale() const { return FPixelScale; }
+  // The dial as the last paint laid it out, in the device pixels of its
+  // surface from the client area's corner: where the needles turn and how,
+  // at PixelScale. For a front end that draws the needles apart.
+  TRect PaintedDialRect() const { return ScaledDialRect(ScaledClientRect()); }
+  TDialLayout PaintedDialLayout() const { return ScaledDialLayout(PaintedDialRect(), FPixelScale); }
 
   // Seconds spent in the last paint; 0 before the first.
   long double PaintTime() const { return FPaintTime; }

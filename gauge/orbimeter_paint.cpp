@@ -114,8 +114,8 @@ TDialLayout TCustomOrbimeter::ScaledDialLayout(const TRect& Inner, long double S
 }
 
 TRect TCustomOrbimeter::NeedleBoxNow(TNeedle* Needle) const {
-  const TRect rect = ScaledDialRect(ScaledClientRect());
-  const TDialLayout layout = ScaledDialLayout(rect, FPixelScale);
+  const TRect rect = PaintedDialRect();
+  const TDialLayout layout = PaintedDialLayout();
   const TRect box = Needle->Bounds(rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
   if (FDeviceRatio == 1 || box.IsEmpty()) return box;
   // Outward to whole logical pixels.
@@ -155,8 +155,8 @@ void TCustomOrbimeter::Paint() {
   std::int64_t start = 0;
   QueryPerformanceCounter(&start);
   PaintFace();
-  const TRect rect = ScaledDialRect(ScaledClientRect());
-  const TDialLayout layout = ScaledDialLayout(rect, FPixelScale);
+  const TRect rect = PaintedDialRect();
+  const TDialLayout layout = PaintedDialLayout();
   for (int i = 0; i < FNeedles->Count(); ++i) {
     TNeedle* needle = FNeedles->Items(i);
     needle->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);

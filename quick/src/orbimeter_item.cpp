@@ -2,6 +2,8 @@
 #include "orbimeter_item.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "orbimeter_front_end.h"
 #include "orbimeter_item_pictures.h"
 #include "orbimeter_needle_layer.h"
+#include "orbimeter_palette.h"
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/scope_exit.h"
 
@@ -96,6 +99,9 @@ OrbimeterItem::OrbimeterItem(QQuickItem* parent)
   setFlag(ItemHasContents);
   setImplicitSize(kImplicitExtent, kImplicitExtent);
   followSize();
+  OrbimeterUseSystemColors(*gauge_);
+  followPalette();
+  QCoreApplication::instance()->installEventFilter(this);
   views_ = std::make_unique<OrbimeterViews>(this, QQuickItem::staticMetaObject, gauge_.get());
   OrbimeterRegisterErrorTarget(gauge_.get(), this);
   OrbimeterReportErrorsTheQtWay();
@@ -156,10 +162,33 @@ void OrbimeterItem::geometryChange(const QRectF& newGeometry, const QRectF& oldG
   if (newGeometry.size() != oldGeometry.size()) followSize();
 }
 
-// In another window the pictures are made at its pixel ratio.
+// In another window the pictures are made at its pixel ratio, and in the
+// palette's colours for its state.
 void OrbimeterItem::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
+  if (change == ItemSceneChange || change == ItemEnabledHasChanged) followPalette();
   if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) faceChanged();
+}
+
+// A change of the application's palette reaches the application object,
+// not the windows of Qt Quick; the window's activation chooses the
+// palette's group.
+bool OrbimeterItem::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::ApplicationPaletteChange && watched == QCoreApplication::instance()) ||
+      ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && watched == window()))
+    followPalette();
+  return QQuickItem::eventFilter(watched, event);
+}
+
+// Where its colours are left at the system's, the gauge takes them from the
+// application's palette: the disabled group for a disabled item, the
+// inactive one in a window that is not active.
+void OrbimeterItem::followPalette() {
+  const QPalette::ColorGroup group = !isEnabled()                           ? QPalette::Disabled
+                                     : window() && !window()->isActive()    ? QPalette::Inactive
+                                                                            : QPalette::Active;
+  gauge_->SetSystemColors(OrbimeterSystemColors(QGuiApplication::palette(), group));
 }
 
 // On the GUI thread, before the scene graph takes the pictures: whatever the
@@ -168,7 +197,7 @@ void OrbimeterItem::updatePolish() {
   const QPointer<OrbimeterItem> alive(this);
   QString refused;
   try {
-    pictures_->prepare(*gauge_);
+    pictures_->prepare(*gauge_, window() ? window()->effectiveDevicePixelRatio() : 1.0);
   } catch (const EOutOfResources& e) {
     // No room for a picture: it is left out, and said the way the gauge's
     // handlers' errors are.

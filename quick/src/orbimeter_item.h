@@ -70,6 +70,7 @@ class OrbimeterItem : public QQuickItem {
   void componentComplete() override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
   void itemChange(ItemChange change, const ItemChangeData& value) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void updatePolish() override;
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
@@ -79,6 +80,7 @@ class OrbimeterItem : public QQuickItem {
   void faceChanged();
   void needlesChanged();
   void followSize();
+  void followPalette();
   void showNeedles();
 
   static void appendZone(QQmlListProperty<OrbimeterZone>* list, OrbimeterZone* zone);

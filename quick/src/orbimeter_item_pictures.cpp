@@ -36,13 +36,16 @@ QPoint OrbimeterClientOffset(const TCustomOrbimeter& gauge) {
 
 }  // namespace
 
-void OrbimeterItemPictures::prepare(TCustomOrbimeter& gauge) {
+void OrbimeterItemPictures::prepare(TCustomOrbimeter& gauge, double pixelRatio) {
+  if (!std::isfinite(pixelRatio) || pixelRatio <= 0) pixelRatio = 1;
+  if (pixelRatio != ratio_) faceStale_ = true;
+  ratio_ = pixelRatio;
   if (faceStale_) prepareFace(gauge);
   if (needlesStale_) prepareNeedles(gauge);
 }
 
-// The gauge paints itself as into any device context; its Paint draws the
-// face alone.
+// The gauge paints itself as into any device context, at the window's
+// pixel ratio; its Paint draws the face alone.
 void OrbimeterItemPictures::prepareFace(TCustomOrbimeter& gauge) {
   faceStale_ = false;
   // Frames and band move with the size and the drawing mode: the needles
@@ -51,9 +54,11 @@ void OrbimeterItemPictures::prepareFace(TCustomOrbimeter& gauge) {
   faceImageChanged_ = true;
   face_ = QImage();
   if (gauge.Width() <= 0 || gauge.Height() <= 0) return;
-  const auto dc = CreateMemoryDC(gauge.Width(), gauge.Height());
+  const auto dc = CreateMemoryDC(ScaledPixels(gauge.Width(), ratio_), ScaledPixels(gauge.Height(), ratio_));
+  SetDCPixelRatio(dc.get(), ratio_);
   gauge.PaintTo(dc.get(), 0, 0);
   face_ = OrbimeterImageOf(dc.get());
+  face_.setDevicePixelRatio(ratio_);
 }
 
 void OrbimeterItemPictures::prepareNeedles(TCustomOrbimeter& gauge) {
@@ -61,9 +66,12 @@ void OrbimeterItemPictures::prepareNeedles(TCustomOrbimeter& gauge) {
   const TNeedles* needles = gauge.Needles();
   needles_.resize(static_cast<std::size_t>(needles->Count()));
   smooth_ = gauge.UseGDIPlus() && IsGDIPlusLoaded();
-  const TRect dial = gauge.DialRect();
-  const TDialLayout layout = gauge.DialLayout(dial);
+  // In the face's device pixels, as its last paint laid the dial out; the
+  // pictures' places in the item's logical ones.
+  const TRect dial = gauge.PaintedDialRect();
+  const TDialLayout layout = gauge.PaintedDialLayout();
   const QPoint frame = OrbimeterClientOffset(gauge);
+  const double r = ratio_;
   const TScale* scale = gauge.Scale();
   for (int i = 0; i < needles->Count(); ++i) {
     TNeedle* needle = needles->Items(i);
@@ -81,6 +89,7 @@ void OrbimeterItemPictures::prepareNeedles(TCustomOrbimeter& gauge) {
                           needle->Center()->Radius(),
                           needle->Center()->Visible(),
                           smooth_,
+                          static_cast<double>(gauge.PixelScale()),
                           dial,
                           layout,
                           frame};
@@ -89,7 +98,8 @@ void OrbimeterItemPictures::prepareNeedles(TCustomOrbimeter& gauge) {
                           : TRect{};
     shown.Rotation = static_cast<double>(angle - kPictureAngle);
     // Pixel centres lie half a pixel inside their corners.
-    shown.Pivot = QPointF(frame.x() + dial.Left + layout.CenterX + 0.5, frame.y() + dial.Top + layout.CenterY + 0.5);
+    shown.Pivot = QPointF(frame.x() + (dial.Left + layout.CenterX + 0.5) / r,
+                          frame.y() + (dial.Top + layout.CenterY + 0.5) / r);
     if (box.IsEmpty()) {
       shown.PictureChanged = !shown.Picture.isNull();
       shown.Picture = QImage();
@@ -109,8 +119,9 @@ void OrbimeterItemPictures::prepareNeedles(TCustomOrbimeter& gauge) {
       canvas.SetHandle(nullptr);
     }
     shown.Picture = OrbimeterImageOf(dc.get());
-    shown.Box = QRectF(frame.x() + box.Left, frame.y() + box.Top, static_cast<double>(box.Width()),
-                       static_cast<double>(box.Height()));
+    shown.Picture.setDevicePixelRatio(r);
+    shown.Box = QRectF(frame.x() + box.Left / r, frame.y() + box.Top / r, static_cast<double>(box.Width()) / r,
+                       static_cast<double>(box.Height()) / r);
     shown.Look = look;
     shown.PictureChanged = true;
   }
@@ -131,6 +142,6 @@ QSGNode* OrbimeterItemPictures::updateNode(QSGNode* node, QQuickWindow* window) 
   }
   if (faceImageChanged_) imageNode->setTexture(window->createTextureFromImage(face_));
   faceImageChanged_ = false;
-  imageNode->setRect(QRectF(QPointF(0, 0), face_.size()));
+  imageNode->setRect(QRectF(QPointF(0, 0), face_.deviceIndependentSize()));
   return imageNode;
 }

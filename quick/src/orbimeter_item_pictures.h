@@ -26,11 +26,10 @@ class OrbimeterItemPictures {
   void faceChanged() { faceStale_ = true; }
   void needlesChanged() { needlesStale_ = true; }
 
-  // Draws what is stale. The gauge draws in pixels of its own size; on a
-  // screen with another pixel ratio the scene graph scales the pictures.
-  // Raises EOutOfResources when a picture would pass the toolkit's pixel
-  // budget; that picture is left out.
-  void prepare(orbimeter::TCustomOrbimeter& gauge);
+  // Draws what is stale, at the window's device pixel ratio (another ratio
+  // than the last makes everything stale). Raises EOutOfResources when a
+  // picture would pass the toolkit's pixel budget; that picture is left out.
+  void prepare(orbimeter::TCustomOrbimeter& gauge, double pixelRatio);
   QSGNode* updateNode(QSGNode* node, QQuickWindow* window);
 
   // What a needle's picture is drawn from, but its value.
@@ -38,6 +37,7 @@ class OrbimeterItemPictures {
     std::uint32_t Color = 0, KnobColor = 0;
     int Shape = 0, Width = 0, AdjustLength = 0, KnobRadius = 0;
     bool KnobVisible = false, AntiAliased = false;
+    double PixelScale = 1;
     orbimeter::TRect Dial;
     orbimeter::TDialLayout Layout;
     QPoint Frame;
@@ -66,4 +66,5 @@ class OrbimeterItemPictures {
   bool faceImageChanged_ = false;
   std::vector<Needle> needles_;
   bool smooth_ = false;
+  double ratio_ = 1;
 };

@@ -2,11 +2,14 @@
 // The item shows what the widget shows: the same gauge, drawn by the same
 // code, within the anti-aliasing of a needle turned by the scene graph; and
 // a needle's move renders no face.
+#include <QGuiApplication>
+#include <QPalette>
 #include <QSignalSpy>
 #include <cstdlib>
 
 #include "orbimeter/OrbimeterWidget.h"
 #include "quick_fixture.h"
+#include "toolkit/core/scope_exit.h"
 
 namespace orbimeter {
 
@@ -49,7 +52,10 @@ TEST_P(ItemPictureTest, MatchesTheWidget) {
   Show("Item { width: 300; height: 290; Orbimeter { objectName: \"gauge\"; x: 40; y: 30; width: 240; height: 240; " +
        settings + " } }");
   ASSERT_NE(gauge_, nullptr);
-  const QImage item = Frame().copy(40, 30, 240, 240);
+  // On a screen of another pixel ratio both draw at it (the widget's
+  // pictures at a ratio are checked against larger gauges elsewhere).
+  const qreal r = view_->devicePixelRatio();
+  const QImage item = Frame().copy(QRectF(40 * r, 30 * r, 240 * r, 240 * r).toRect());
 
   OrbimeterWidget widget;
   widget.resize(240, 240);
@@ -60,14 +66,16 @@ TEST_P(ItemPictureTest, MatchesTheWidget) {
   widget.setExtraNeedles({"180 color=#ffa500 width=2"});
   widget.setAntialiased(c.antialiased);
   widget.setValue(c.value);
-  const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  shown.setDevicePixelRatio(1);
   ASSERT_EQ(shown.size(), item.size());
   // A needle's picture is drawn pointing along the rows and turned: its
   // edges fall a little differently from a needle drawn in place, by a
   // pixel smoothed, or two where an aliased edge steps; an aliased tip,
-  // rounded to a pixel before it is turned, may stand a pixel further.
+  // rounded to a pixel before it is turned, may stand a pixel further, and
+  // so may a smoothed one on the finer grid of another pixel ratio.
   const int reach = c.antialiased ? 1 : 2;
-  const int tips = c.antialiased ? 0 : 2;
+  const int tips = c.antialiased && r == 1 ? 0 : 2;
   EXPECT_LE(Unmatched(item, shown, 96, reach), tips);
   EXPECT_LE(Unmatched(shown, item, 96, reach), tips);
 }
@@ -99,6 +107,29 @@ TEST_F(FaceTest, ANeedlesMoveRendersNoFace) {
   gauge_->setCaption("rpm");
   Frame();
   EXPECT_EQ(faces.count(), 1);
+}
+
+// Where its colours are the system's, the item takes them from the
+// application's palette, in the disabled group while it is disabled.
+TEST_F(FaceTest, FollowsTheApplicationsPaletteAndItsEnabledState) {
+  const QPalette before = QGuiApplication::palette();
+  const TScopeExit restore([&] { QGuiApplication::setPalette(before); });
+  Show(R"(Orbimeter { width: 200; height: 200 })");
+  ASSERT_NE(gauge_, nullptr);
+  const qreal r = view_->devicePixelRatio();
+  // Inside the frames, outside the dial: the gauge's own colour.
+  const auto face = [&] { return QColor(Frame().pixel(QPointF(8 * r, 8 * r).toPoint())); };
+  QPalette dark = before;
+  dark.setColor(QPalette::Active, QPalette::Window, QColor(40, 42, 44));
+  dark.setColor(QPalette::Inactive, QPalette::Window, QColor(40, 42, 44));
+  dark.setColor(QPalette::Disabled, QPalette::Window, QColor(70, 60, 50));
+  QGuiApplication::setPalette(dark);
+  EXPECT_EQ(face(), QColor(40, 42, 44));
+  gauge_->setEnabled(false);
+  EXPECT_EQ(face(), QColor(70, 60, 50));
+  gauge_->setEnabled(true);
+  QGuiApplication::setPalette(before);
+  EXPECT_EQ(face(), before.color(QPalette::Active, QPalette::Window));
 }
 
 }  // namespace
