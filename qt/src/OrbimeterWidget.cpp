@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "orbimeter/OrbimeterWidget.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QPointer>
 #include <QResizeEvent>
@@ -157,12 +159,13 @@ bool OrbimeterWidget::event(QEvent* e) {
 
 // The caption's and the labels' fonts, while each is the one the widget
 // gave it last (the gauge's default at first), take the widget's font where
-// one was set on it, passed down by a parent or by a style sheet, and the
-// gauge's default font again where none is; a font set on the gauge or
-// through a property stays.
+// one was set on it, passed down by a parent or by a style sheet, or set for
+// the whole application, and the gauge's default font again where none is;
+// a font set on the gauge or through a property stays.
 void OrbimeterWidget::followFont() {
   const TFont defaults;
-  const QFont wanted = font().resolveMask() ? font() : OrbimeterQFont(defaults);
+  const bool applicationFont = QApplication::font() != QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  const QFont wanted = font().resolveMask() || applicationFont ? font() : OrbimeterQFont(defaults);
   TFont converted;
   converted.Assign(gauge_->Font());
   OrbimeterAssignFont(converted, wanted);

@@ -4,6 +4,7 @@
 // left as they were; a font set on the gauge stays.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -50,6 +51,20 @@ TEST(WidgetFont, ReachesCaptionAndLabelsFromEveryWayIn) {
     EXPECT_EQ(w->labelFont(), s.expected);
     EXPECT_NE(Shown(w), before);
   }
+}
+
+TEST(WidgetFont, FollowsTheApplicationsFont) {
+  OrbimeterWidget w;
+  const QFont initial = w.captionFont();
+  const QFont before = QApplication::font();
+  // Qt tells the widgets through the event loop.
+  QApplication::setFont(Font("Liberation Serif", 15));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.captionFont(), Font("Liberation Serif", 15));
+  EXPECT_EQ(w.labelFont(), Font("Liberation Serif", 15));
+  QApplication::setFont(before);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.captionFont(), initial);
 }
 
 TEST(WidgetFont, AFontSetOnTheGaugeStays) {
