@@ -48,10 +48,14 @@ while(orbimeter_pending)
   endif()
   list(APPEND orbimeter_layer_headers ${header})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${header})
+  # What it declares is exported (toolkit/core/api.h says how).
+  file(STRINGS ${PROJECT_SOURCE_DIR}/${header} namespaces REGEX "^namespace orbimeter")
   file(STRINGS ${PROJECT_SOURCE_DIR}/${header} exported REGEX "^#pragma GCC visibility push\\(default\\)")
-  if(NOT exported)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/${header} unmarked REGEX "^(class|struct) [A-Za-z_0-9]+( final)?( :| {)")
+  if((namespaces AND NOT exported) OR unmarked)
     message(FATAL_ERROR "${header} is installed (gauge/orbimeter.h reaches it) but liborbimeter hides "
-      "its names: wrap its namespace in #pragma GCC visibility push(default) ... pop")
+      "some of it: wrap its namespace in #pragma GCC visibility push(default) ... pop and mark its "
+      "classes ORBIMETER_API (toolkit/core/api.h) ${unmarked}")
   endif()
   file(STRINGS ${PROJECT_SOURCE_DIR}/${header} includes REGEX "^#include \"(toolkit|gauge|drawing)/")
   foreach(line ${includes})

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "gauge/scale_types.h"
+#include "toolkit/core/api.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
@@ -18,7 +18,7 @@ constexpr long double Pi = 3.1415926535897932385L;
 constexpr long double DegToRad(long double degrees) { return (degrees * Pi) / 180; }
 
 // A point in extended precision; drawing rounds it with RoundPixel.
-struct TPointX {
+struct ORBIMETER_API TPointX {
   long double X = 0;
   long double Y = 0;
 };

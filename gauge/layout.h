@@ -6,15 +6,15 @@
 #include <optional>
 
 #include "gauge/scale_types.h"
+#include "toolkit/core/api.h"
 #include "toolkit/core/rounding.h"
 #include "toolkit/core/types.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
-struct TDialLayoutInput {
+struct ORBIMETER_API TDialLayoutInput {
   std::int32_t ScaleWidth = 10;   // the scale's band width (Sw)
   std::int32_t Margin = 4;        // the scale's margin (M)
   std::int32_t Angle = 270;       // arc in degrees
@@ -24,7 +24,7 @@ struct TDialLayoutInput {
 
 // CenterX and CenterY are measured from the inner rectangle's top-left corner.
 // Radius can be 0 or negative when the control is too small for its scale.
-struct TDialLayout {
+struct ORBIMETER_API TDialLayout {
   std::int32_t CenterX = 0;
   std::int32_t CenterY = 0;
   std::int32_t Radius = 0;

@@ -8,8 +8,9 @@
 #include <functional>
 #include <optional>
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+#include "toolkit/core/api.h"
+
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
@@ -21,7 +22,7 @@ using TMotionClock = std::function<long double()>;
 long double SteadyClockSeconds();
 
 // Damping ratio z and natural frequency w (radians a second).
-struct TMotionDynamics {
+struct ORBIMETER_API TMotionDynamics {
   long double Damping = 1;
   long double Frequency = 1;
 };
@@ -31,7 +32,7 @@ struct TMotionDynamics {
 // 300 ms with an overshoot of 1.25 %, whatever SettleTimeMs says.
 TMotionDynamics MotionDynamics(TNeedleMotion Motion, std::int32_t SettleTimeMs);
 
-struct TMotionState {
+struct ORBIMETER_API TMotionState {
   long double Position = 0;
   long double Velocity = 0;  // per second
 };
@@ -44,11 +45,11 @@ bool MotionSettled(const TMotionState& State, long double Target, const TMotionD
                    long double Tolerance);
 
 // What a peak mark remembers: the farthest value reached, and when.
-struct TPeakState {
+struct ORBIMETER_API TPeakState {
   long double Top = 0;
   long double Since = 0;
 };
-struct TPeakRule {
+struct ORBIMETER_API TPeakRule {
   TPeakMarker Marker = pmHighest;
   long double HoldSeconds = 1;
   long double FallPerSecond = 0;  // in scale units

@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "gauge/motion.h"
+#include "toolkit/core/api.h"
 #include "toolkit/core/collection.h"
 #include "toolkit/core/colors.h"
 #include "toolkit/core/persistent.h"
 #include "toolkit/core/types.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
@@ -24,7 +24,7 @@ class TNeedles;
 
 enum TNeedleShape : std::uint8_t { nsArrow, nsStraight };
 
-class TNeedleCenter : public TPersistent {
+class ORBIMETER_API TNeedleCenter : public TPersistent {
  public:
   explicit TNeedleCenter(TNeedle* Needle);
 
@@ -61,7 +61,7 @@ class TNeedleCenter : public TPersistent {
   bool FVisible = Default::Visible;
 };
 
-class TNeedle : public TCollectionItem {
+class ORBIMETER_API TNeedle : public TCollectionItem {
  public:
   // Joins Collection (which repaints at once), then takes its defaults
   // directly. It counts as being in zone 0 until first evaluated.
@@ -209,7 +209,7 @@ class TNeedle : public TCollectionItem {
   std::optional<TRect> FShownBounds;
 };
 
-class TNeedles : public TCollection {
+class ORBIMETER_API TNeedles : public TCollection {
  public:
   explicit TNeedles(TCustomOrbimeter* Gauge);
 

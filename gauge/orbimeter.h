@@ -21,10 +21,10 @@
 #include "gauge/scale_types.h"
 #include "gauge/zones.h"
 #include "toolkit/controls/controls.h"
+#include "toolkit/core/api.h"
 #include "toolkit/core/events.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
@@ -42,7 +42,7 @@ using TNeedleZoneEvent = TEvent<TObject*, std::int32_t, std::int32_t>;
 // positions and peak marks). A set of these bits.
 enum TModelPart : unsigned { mpLook = 1u, mpNeedles = 2u, mpZones = 4u, mpMotion = 8u, mpAll = 15u };
 
-class TCustomOrbimeter : public TCustomControl {
+class ORBIMETER_API TCustomOrbimeter : public TCustomControl {
  public:
   // Without an owner, or on a form in a designer (and not being read from a
   // stored form), the gauge starts with one needle and the designer's ticks.
@@ -228,7 +228,7 @@ class TCustomOrbimeter : public TCustomControl {
   std::unique_ptr<TTimer> FMotionTimer;  // made when a needle first moves
 };
 
-class TOrbimeter : public TCustomOrbimeter {
+class ORBIMETER_API TOrbimeter : public TCustomOrbimeter {
  public:
   using TCustomOrbimeter::TCustomOrbimeter;
 };

@@ -11,13 +11,13 @@
 #include "gauge/scale_types.h"
 #include "gauge/ticks.h"
 #include "gauge/zones.h"
+#include "toolkit/core/api.h"
 #include "toolkit/core/colors.h"
 #include "toolkit/core/font.h"
 #include "toolkit/core/persistent.h"
 #include "toolkit/core/types.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
@@ -37,7 +37,7 @@ long double ScaleGapBelow(long double Max);
 // A copy of Font whose pixel height is Scale times Font's.
 std::unique_ptr<TFont> ScaledFont(const TFont& Font, long double Scale);
 
-class TScale : public TPersistent {
+class ORBIMETER_API TScale : public TPersistent {
  public:
   // Gauge is the gauge that owns the scale, or null for a free-standing scale
   // (which starts in clWindow with the default font). Defaults are stored

@@ -8,10 +8,10 @@
 
 #include "gauge/geometry.h"
 #include "gauge/scale_types.h"
+#include "toolkit/core/api.h"
 #include "toolkit/core/colors.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
@@ -20,7 +20,7 @@ class TScale;
 class TTicks;
 
 // The dial layout the scale is drawn for, in image coordinates.
-struct TDialView {
+struct ORBIMETER_API TDialView {
   long double StartAngle = 0;
   std::int32_t CenterX = 0;
   std::int32_t CenterY = 0;
@@ -30,7 +30,7 @@ struct TDialView {
   std::int32_t Scaled(std::int32_t Length) const;
 };
 
-class TScaleBackEnd {
+class ORBIMETER_API TScaleBackEnd {
  public:
   virtual ~TScaleBackEnd() = default;
   // The band from angle AngleF back to angle AngleQ (counter-clockwise on

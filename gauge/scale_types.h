@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+#include "toolkit/core/api.h"
+
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
@@ -30,7 +31,7 @@ enum TScaleOption : std::uint8_t {
 };
 
 // A set of scale options, bit n for the option of ordinal n.
-class TScaleOptions {
+class ORBIMETER_API TScaleOptions {
  public:
   constexpr TScaleOptions() = default;
   constexpr TScaleOptions(std::initializer_list<TScaleOption> options) {

@@ -5,17 +5,17 @@
 #include <cstdint>
 
 #include "gauge/scale_types.h"
+#include "toolkit/core/api.h"
 #include "toolkit/core/colors.h"
 #include "toolkit/core/persistent.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
 class TScale;
 
-class TTicks : public TPersistent {
+class ORBIMETER_API TTicks : public TPersistent {
  public:
   // Scale is the scale that owns the tick set (not owned here), or null.
   explicit TTicks(TScale* Scale);

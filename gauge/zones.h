@@ -5,11 +5,11 @@
 // sorting itself whenever any Position is set.
 #include <cstdint>
 
+#include "toolkit/core/api.h"
 #include "toolkit/core/collection.h"
 #include "toolkit/core/colors.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
@@ -17,7 +17,7 @@ class TCustomOrbimeter;
 class TScale;
 class TZones;
 
-class TZone : public TCollectionItem {
+class ORBIMETER_API TZone : public TCollectionItem {
  public:
   // Joins Collection (which reports at once), then starts in the scale's
   // Color at the scale's Min, visible: stored directly, so it stands last
@@ -44,7 +44,7 @@ class TZone : public TCollectionItem {
   bool FVisible = true;
 };
 
-class TZones : public TCollection {
+class ORBIMETER_API TZones : public TCollection {
  public:
   // Scale is the scale that owns the collection; Gauge the gauge that owns the
   // scale (null for a free-standing scale).

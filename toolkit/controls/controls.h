@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "toolkit/controls/messages.h"
+#include "toolkit/core/api.h"
 #include "toolkit/core/colors.h"
 #include "toolkit/core/component.h"
 #include "toolkit/core/events.h"
@@ -26,14 +27,13 @@
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/dc.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
 // A set of up to 32 flags of an enumeration, bit n for the flag of ordinal n.
 template <typename E>
-class TFlagSet {
+class ORBIMETER_API TFlagSet {
  public:
   constexpr TFlagSet() = default;
   constexpr TFlagSet(std::initializer_list<E> flags) {
@@ -94,7 +94,7 @@ class THostWidget;
 // The window of a windowed control; opaque outside the toolkit.
 using HWND = THostWidget*;
 
-class TControl : public TComponent {
+class ORBIMETER_API TControl : public TComponent {
  public:
   explicit TControl(TComponent* AOwner);
   ~TControl() override;
@@ -222,7 +222,7 @@ class TControl : public TComponent {
 
 struct TWinControlPrivate;
 
-class TWinControl : public TControl {
+class ORBIMETER_API TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* AOwner);
   // Destroys the window and lets go of the child controls, which stay with
@@ -364,9 +364,9 @@ class TWinControl : public TControl {
 };
 
 // Canvas of a control: bound to the device context of the paint in progress.
-class TControlCanvas : public TCanvas {};
+class ORBIMETER_API TControlCanvas : public TCanvas {};
 
-class TCustomControl : public TWinControl {
+class ORBIMETER_API TCustomControl : public TWinControl {
  public:
   explicit TCustomControl(TComponent* AOwner);
   ~TCustomControl() override;
@@ -383,7 +383,7 @@ class TCustomControl : public TWinControl {
   std::unique_ptr<TControlCanvas> canvas_;
 };
 
-class TGraphicControl : public TControl {
+class ORBIMETER_API TGraphicControl : public TControl {
  public:
   explicit TGraphicControl(TComponent* AOwner);
   ~TGraphicControl() override;

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <string>
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+#include "toolkit/core/api.h"
+
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
-struct TMessage {
+struct ORBIMETER_API TMessage {
   std::uint32_t Msg = 0;
   std::intptr_t WParam = 0;
   std::intptr_t LParam = 0;
@@ -82,7 +83,7 @@ constexpr std::int32_t MouseY(std::intptr_t lParam) { return static_cast<std::in
 // WM_WINDOWPOSCHANGED carries a pointer to this in LParam. X and Y are the
 // position in the parent's client area; the flags say what did not change
 // (and SWP_FRAMECHANGED that the client area moved inside the bounds).
-struct TWindowPos {
+struct ORBIMETER_API TWindowPos {
   std::int32_t X = 0;
   std::int32_t Y = 0;
   std::int32_t Cx = 0;
@@ -108,7 +109,7 @@ constexpr std::uint32_t CS_HREDRAW = 0x0002;
 constexpr std::uint32_t CS_DBLCLKS = 0x0008;
 
 // What a windowed control asks of its window when it is created.
-struct TCreateParams {
+struct ORBIMETER_API TCreateParams {
   std::string Caption;
   std::uint32_t Style = 0;
   std::uint32_t ExStyle = 0;

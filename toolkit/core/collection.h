@@ -19,16 +19,16 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/core/api.h"
 #include "toolkit/core/persistent.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
 class TCollection;
 
-class TCollectionItem : public TPersistent {
+class ORBIMETER_API TCollectionItem : public TPersistent {
  public:
   // Appends the item to Collection (when given), which reports Update(nullptr)
   // at once outside an update. The derived part does not exist yet then.
@@ -75,7 +75,7 @@ class TCollectionItem : public TPersistent {
 // Makes a new item of the collection's item class inside the collection.
 using TCollectionItemFactory = std::function<TCollectionItem*(TCollection*)>;
 
-class TCollection : public TPersistent {
+class ORBIMETER_API TCollection : public TPersistent {
  public:
   explicit TCollection(TCollectionItemFactory ItemFactory);
   // The factory for item class T: `TCollection(TCollection::ItemClass<TZone>())`.

@@ -8,8 +8,9 @@
 #include <span>
 #include <string_view>
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+#include "toolkit/core/api.h"
+
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
@@ -57,7 +58,7 @@ const TSystemColorTable& ClassicSystemColors();
 // Puts a table in force for the length of a scope (a control's paint, in a
 // front end that follows its platform's colours); the one before comes back
 // at its end. A null table leaves the one in force.
-class TSystemColorScope {
+class ORBIMETER_API TSystemColorScope {
  public:
   explicit TSystemColorScope(const TSystemColorTable* table);
   ~TSystemColorScope();
@@ -72,7 +73,7 @@ class TSystemColorScope {
 // unchanged (whoever draws with it takes the low three bytes).
 std::uint32_t ColorToRGB(TColor color);
 
-struct TColorName {
+struct ORBIMETER_API TColorName {
   std::string_view Name;
   TColor Value;
 };

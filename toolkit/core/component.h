@@ -19,16 +19,16 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/core/api.h"
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/persistent.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
 // Raised for invalid or duplicate component names.
-class EComponentError : public Exception { using Exception::Exception; };
+class ORBIMETER_API EComponentError : public Exception { using Exception::Exception; };
 
 enum TComponentStateFlag : std::uint8_t {
   csLoading,           // properties are being read from a form; Loaded ends it
@@ -45,7 +45,7 @@ enum TComponentStateFlag : std::uint8_t {
 };
 
 // A set of component state flags, bit n for the flag of ordinal n.
-class TComponentState {
+class ORBIMETER_API TComponentState {
  public:
   constexpr TComponentState() = default;
   constexpr TComponentState(std::initializer_list<TComponentStateFlag> flags) {
@@ -64,7 +64,7 @@ class TComponentState {
 
 enum TOperation : std::uint8_t { opInsert, opRemove };
 
-class TComponent : public TPersistent {
+class ORBIMETER_API TComponent : public TPersistent {
  public:
   // Hands the new component to AOwner (which then owns it); nullptr for none.
   explicit TComponent(TComponent* AOwner);

@@ -8,15 +8,15 @@
 #include <type_traits>
 #include <utility>
 
+#include "toolkit/core/api.h"
 #include "toolkit/core/object.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
 template <typename... Args>
-class TEvent {
+class ORBIMETER_API TEvent {
  public:
   using Code = std::function<void(Args...)>;
 

@@ -5,12 +5,13 @@
 #include <exception>
 #include <string>
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+#include "toolkit/core/api.h"
+
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
-class Exception : public std::exception {
+class ORBIMETER_API Exception : public std::exception {
  public:
   explicit Exception(std::string message) : message_(std::move(message)) {}
   const std::string& Message() const noexcept { return message_; }
@@ -20,13 +21,13 @@ class Exception : public std::exception {
   std::string message_;
 };
 
-class EConvertError : public Exception { using Exception::Exception; };
-class EListError : public Exception { using Exception::Exception; };
-class EInvalidCast : public Exception { using Exception::Exception; };
-class EInvalidOperation : public Exception { using Exception::Exception; };
-class EOutOfResources : public Exception { using Exception::Exception; };
+class ORBIMETER_API EConvertError : public Exception { using Exception::Exception; };
+class ORBIMETER_API EListError : public Exception { using Exception::Exception; };
+class ORBIMETER_API EInvalidCast : public Exception { using Exception::Exception; };
+class ORBIMETER_API EInvalidOperation : public Exception { using Exception::Exception; };
+class ORBIMETER_API EOutOfResources : public Exception { using Exception::Exception; };
 // Raised by the form reader; the message names the line and the reason.
-class EReadError : public Exception { using Exception::Exception; };
+class ORBIMETER_API EReadError : public Exception { using Exception::Exception; };
 
 }  // namespace orbimeter
 #pragma GCC visibility pop

@@ -5,19 +5,19 @@
 #include <cstdint>
 #include <string>
 
+#include "toolkit/core/api.h"
 #include "toolkit/core/colors.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/persistent.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
 enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 
 // A set of font styles, bit n for the style of ordinal n.
-class TFontStyles {
+class ORBIMETER_API TFontStyles {
  public:
   constexpr TFontStyles() = default;
   constexpr TFontStyles(std::initializer_list<TFontStyle> styles) {
@@ -40,7 +40,7 @@ constexpr TFontCharset DEFAULT_CHARSET = 1;
 // Pixels per inch that Size and Height convert with.
 constexpr int ScreenPixelsPerInch = 96;
 
-class TFont : public TPersistent {
+class ORBIMETER_API TFont : public TPersistent {
  public:
   TFont();
 

@@ -4,12 +4,13 @@
 // run time (used in messages and by the form writer).
 #include <string>
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+#include "toolkit/core/api.h"
+
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
-class TObject {
+class ORBIMETER_API TObject {
  public:
   TObject() = default;
   TObject(const TObject&) = delete;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Objects that copy themselves into one another with Assign.
+#include "toolkit/core/api.h"
 #include "toolkit/core/object.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
-class TPersistent : public TObject {
+class ORBIMETER_API TPersistent : public TObject {
  public:
   // Copies Source into this object. The source decides how (AssignTo); a
   // source that does not know this class raises EConvertError.

@@ -5,8 +5,7 @@
 // saturate at its ends; NaN gives 0. Never undefined behaviour.
 #include <cstdint>
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 

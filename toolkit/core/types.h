@@ -3,21 +3,22 @@
 // Plain value types shared by every layer: points and rectangles in pixels.
 #include <cstdint>
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+#include "toolkit/core/api.h"
+
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
 using Extended = long double;
 
-struct TPoint {
+struct ORBIMETER_API TPoint {
   std::int32_t X = 0;
   std::int32_t Y = 0;
   friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
 // Right and bottom edges are exclusive, as everywhere in the toolkit.
-struct TRect {
+struct ORBIMETER_API TRect {
   std::int32_t Left = 0;
   std::int32_t Top = 0;
   std::int32_t Right = 0;

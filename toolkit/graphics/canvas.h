@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 
+#include "toolkit/core/api.h"
 #include "toolkit/core/colors.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/font.h"
@@ -23,8 +24,7 @@
 #include "toolkit/graphics/dc.h"
 #include "toolkit/graphics/pens.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
@@ -50,7 +50,7 @@ constexpr TCopyMode cmBlackness = 0x00000042, cmDstInvert = 0x00550009, cmMergeC
 // takes it from here to match the canvas.
 std::int32_t FontPixelSize(const TFont& Font);
 
-class TPen : public TPersistent {
+class ORBIMETER_API TPen : public TPersistent {
  public:
   TPen() = default;
   ~TPen() override;
@@ -87,7 +87,7 @@ class TPen : public TPersistent {
   std::optional<TExtPen> ext_;
 };
 
-class TBrush : public TPersistent {
+class ORBIMETER_API TBrush : public TPersistent {
  public:
   void Assign(TPersistent* Source) override;
 
@@ -107,7 +107,7 @@ class TBrush : public TPersistent {
 
 struct TCanvasCache;
 
-class TCanvas : public TPersistent {
+class ORBIMETER_API TCanvas : public TPersistent {
  public:
   TCanvas();
   ~TCanvas() override;

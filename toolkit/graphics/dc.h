@@ -6,17 +6,17 @@
 #include <cstdint>
 #include <memory>
 
+#include "toolkit/core/api.h"
 #include "toolkit/core/types.h"
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
 // The pixels of a device context: 32 bits a pixel, native-endian 0xAARRGGBB
 // with premultiplied alpha (the layout cairo calls ARGB32), rows Stride bytes
 // apart. Bits is null for a context without a surface.
-struct TDCSurface {
+struct ORBIMETER_API TDCSurface {
   std::uint8_t* Bits = nullptr;
   std::int32_t Width = 0;
   std::int32_t Height = 0;

@@ -6,14 +6,15 @@
 // refused with a null handle, and the caller falls back to the canvas pen.
 #include <cstdint>
 
-// Installed: a program reaches these through the gauge, so liborbimeter
-// exports them (everything else in it is hidden).
+#include "toolkit/core/api.h"
+
+// Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
 // What a pen handle stands for. Read by the canvas when the handle is
 // selected into a TPen.
-struct TExtPen {
+struct ORBIMETER_API TExtPen {
   std::uint32_t Style = 0;
   std::uint32_t Width = 0;
   std::uint32_t Color = 0;  // RGB, red in the lowest byte
@@ -37,7 +38,7 @@ constexpr std::uint32_t PS_TYPE_MASK = 0x000F0000;
 constexpr std::uint32_t BS_SOLID = 0;
 constexpr std::uint32_t BS_NULL = 1;
 
-struct LOGBRUSH {
+struct ORBIMETER_API LOGBRUSH {
   std::uint32_t lbStyle = BS_SOLID;
   std::uint32_t lbColor = 0;  // RGB, red in the lowest byte
   std::uintptr_t lbHatch = 0;

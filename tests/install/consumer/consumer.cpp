@@ -9,6 +9,8 @@
 #include <orbimeter/OrbimeterWidget.h>
 
 #include <orbimeter/gauge/orbimeter.h>
+#include <orbimeter/toolkit/graphics/canvas.h>
+#include <orbimeter/toolkit/graphics/dc.h>
 
 namespace {
 
@@ -38,5 +40,17 @@ int main(int argc, char** argv) {
   for (int y = 0; y < shot.height() && !drawn; ++y)
     for (int x = 0; x < shot.width() && !drawn; ++x) drawn = shot.pixel(x, y) != corner;
   if (!drawn) return Fail("the gauge painted nothing");
+
+  // The gauge's own API: its picture in a memory context, annotated on a
+  // canvas of the program's own.
+  const auto dc = orbimeter::CreateMemoryDC(160, 160);
+  gauge.gauge()->PaintTo(dc.get(), 0, 0);
+  orbimeter::TCanvas canvas;
+  canvas.SetHandle(dc.get());
+  canvas.Pen()->SetColor(orbimeter::clRed);
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(160, 160);
+  canvas.SetHandle(nullptr);
+  if (orbimeter::GetPixel(dc.get(), 80, 80) != 0x0000FF) return Fail("the canvas drew no red line");
   return 0;
 }
