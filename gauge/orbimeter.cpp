@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/orbimeter_published.h"
 #include "gauge/store.h"
 #include "toolkit/controls/timer.h"
@@ -170,6 +171,8 @@ void TCustomOrbimeter::SetBorderStyle(TBorderStyle Value) {
 void TCustomOrbimeter::SetCaptionLayout(TCaptionLayout Value) {
   if (StoreChanged(FCaptionLayout, Value)) InvalidateScale();
 }
+
+bool TCustomOrbimeter::DrawsAntiAliased() const { return FUseGDIPlus && IsGDIPlusLoaded(); }
 
 void TCustomOrbimeter::SetUseGDIPlus(bool Value) {
   if (StoreChanged(FUseGDIPlus, Value)) InvalidateScale();

@@ -125,6 +125,9 @@ class ORBIMETER_API TCustomOrbimeter : public TCustomControl {
   void SetScale(TScale* Value);
   bool UseGDIPlus() const { return FUseGDIPlus; }
   void SetUseGDIPlus(bool Value);
+  // Whether it draws anti-aliased now: asked to, and the drawing service is
+  // there (without it, it draws on the canvas).
+  bool DrawsAntiAliased() const;
   // Fonts, frames, margins, band, ticks, needles and knobs grow and shrink
   // with the gauge, as set at Default::DesignExtent; off, they keep their
   // pixel sizes at every size.

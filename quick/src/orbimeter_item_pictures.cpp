@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/geometry.h"
 #include "gauge/orbimeter.h"
 #include "toolkit/graphics/canvas.h"
@@ -65,7 +64,7 @@ void OrbimeterItemPictures::prepareNeedles(TCustomOrbimeter& gauge) {
   needlesStale_ = false;
   const TNeedles* needles = gauge.Needles();
   needles_.resize(static_cast<std::size_t>(needles->Count()));
-  smooth_ = gauge.UseGDIPlus() && IsGDIPlusLoaded();
+  smooth_ = gauge.DrawsAntiAliased();
   // In the face's device pixels, as its last paint laid the dial out; the
   // pictures' places in the item's logical ones.
   const TRect dial = gauge.PaintedDialRect();
