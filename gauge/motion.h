@@ -8,13 +8,19 @@
 #include <functional>
 #include <optional>
 
+#include "toolkit/core/enum_count.h"
+
 // Installed: a program reaches these through the gauge, so liborbimeter
 // exports them (everything else in it is hidden).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
 enum TNeedleMotion : std::uint8_t { nmNone, nmDamped, nmBallistics };
+template <>
+inline constexpr std::size_t kEnumCount<TNeedleMotion> = nmBallistics + 1;
 enum TPeakMarker : std::uint8_t { pmNone, pmHighest, pmLowest };
+template <>
+inline constexpr std::size_t kEnumCount<TPeakMarker> = pmLowest + 1;
 
 // Seconds on a steady clock; only differences count.
 using TMotionClock = std::function<long double()>;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gauge/orbimeter_published.h"
-#include "gauge/store.h"
+#include "toolkit/core/store.h"
 #include "toolkit/controls/timer.h"
 
 namespace orbimeter {
