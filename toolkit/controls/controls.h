@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/core/enum_count.h"
 #include "toolkit/controls/messages.h"
 #include "toolkit/core/colors.h"
 #include "toolkit/core/component.h"
+#include "toolkit/core/enum_count.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/font.h"
 #include "toolkit/core/types.h"

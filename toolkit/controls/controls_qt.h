@@ -140,9 +140,9 @@ struct TWinControlAccess {
 // bounds (widget or device coordinates).
 void DrawNonClientFrame(QPainter& painter, const QRect& bounds, std::uint32_t style, std::uint32_t exStyle);
 
-// For tests: the window's widget (null without one) and what it shows,
-// rendered by Qt with its children.
+// The window's widget, null without one.
 QWidget* WidgetOf(TWinControl* control);
+// For tests: what the window shows, rendered by Qt with its children.
 QImage GrabWindow(TWinControl* control);
 // For tests: the window's pixels as the last paints left them in the
 // backing store of its top-level window (RGB32, device pixels), with nothing
