@@ -18,11 +18,12 @@ namespace {
 constexpr std::array kOptionBoxes = {soShowZones, soShowMajorTicks, soShowMinorTicks, soShowValues,
                                      soZonesAsPercentage};
 
-// A group's item index as an enumerator, when the group lists it.
+// A group's item index as an enumerator, when the group lists it: the
+// layout lists E's enumerators in their order.
 template <typename E>
-bool ItemAs(const TRadioGroup* group, int count, E& value) {
+bool ItemAs(const TRadioGroup* group, E& value) {
   const int index = group->ItemIndex();
-  if (index < 0 || index >= count) return false;
+  if (index < 0 || !IsEnumerator(static_cast<E>(index))) return false;
   value = static_cast<E>(index);
   return true;
 }
@@ -92,13 +93,13 @@ void TfrmMain::chkUseGDIPlusClick(TObject*) {
 
 void TfrmMain::grpNeedleShapeClick(TObject*) {
   TNeedleShape shape;
-  if (ItemAs(grpNeedleShape, 2, shape)) orbimeterMain_->Needles()->Items(0)->SetShape(shape);
+  if (ItemAs(grpNeedleShape, shape)) orbimeterMain_->Needles()->Items(0)->SetShape(shape);
 }
 
 void TfrmMain::grpOrientationClick(TObject*) {
   TScale* scale = orbimeterMain_->Scale();
   TScaleAlignment align;
-  if (ItemAs(grpOrientation, 5, align)) scale->SetAlign(align);
+  if (ItemAs(grpOrientation, align)) scale->SetAlign(align);
   // The angle bar follows the limit of the alignment the scale has now.
   std::int32_t limit;
   switch (scale->Align()) {
@@ -113,7 +114,7 @@ void TfrmMain::grpOrientationClick(TObject*) {
 
 void TfrmMain::grpDirectionClick(TObject*) {
   TScaleDirection direction;
-  if (ItemAs(grpDirection, 2, direction)) orbimeterMain_->Scale()->SetDirection(direction);
+  if (ItemAs(grpDirection, direction)) orbimeterMain_->Scale()->SetDirection(direction);
 }
 
 void TfrmMain::grpTickShapeClick(TObject*) {
@@ -138,7 +139,7 @@ void TfrmMain::grpTickShapeClick(TObject*) {
 
 void TfrmMain::grpCaptionLayoutClick(TObject*) {
   TCaptionLayout layout;
-  if (ItemAs(grpCaptionLayout, 5, layout)) orbimeterMain_->SetCaptionLayout(layout);
+  if (ItemAs(grpCaptionLayout, layout)) orbimeterMain_->SetCaptionLayout(layout);
 }
 
 void TfrmMain::pnlGeneralColorClick(TObject* Sender) {

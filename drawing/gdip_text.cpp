@@ -12,6 +12,7 @@
 #include "drawing/gdip_objects.h"
 #include "toolkit/core/conversions.h"
 #include "toolkit/core/text_case.h"
+#include "toolkit/core/utf.h"
 
 namespace orbimeter {
 
@@ -20,25 +21,11 @@ namespace {
 // Up to the terminating zero for -1; other negative lengths are refused.
 bool Utf16ToUtf8(const WCHAR* text, INT length, std::string& out) {
   if (!text || length < -1) return false;
-  std::size_t count = 0;
-  if (length == -1) {
-    while (text[count] != 0) ++count;
-  } else {
-    count = static_cast<std::size_t>(length);
-  }
-  out.clear();
-  out.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;  // a lone surrogate
-    }
-    if (c == 0) c = 0xFFFD;  // cairo reads C strings
-    AppendUtf8(out, c);
-  }
+  const std::u16string_view view = length == -1 ? std::u16string_view(text) : std::u16string_view(text, length);
+  out = ToUtf8(view);
+  // cairo reads C strings: a zero inside becomes U+FFFD.
+  for (std::size_t at = out.find('\0'); at != std::string::npos; at = out.find('\0', at + 3))
+    out.replace(at, 1, "\xEF\xBF\xBD");
   return true;
 }
 

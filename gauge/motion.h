@@ -9,13 +9,18 @@
 #include <optional>
 
 #include "toolkit/core/api.h"
+#include "toolkit/core/enum_count.h"
 
 // Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
 enum TNeedleMotion : std::uint8_t { nmNone, nmDamped, nmBallistics };
+template <>
+inline constexpr std::size_t kEnumCount<TNeedleMotion> = nmBallistics + 1;
 enum TPeakMarker : std::uint8_t { pmNone, pmHighest, pmLowest };
+template <>
+inline constexpr std::size_t kEnumCount<TPeakMarker> = pmLowest + 1;
 
 // Seconds on a steady clock; only differences count.
 using TMotionClock = std::function<long double()>;

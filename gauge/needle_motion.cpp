@@ -8,7 +8,7 @@
 
 #include "gauge/needles.h"
 #include "gauge/orbimeter.h"
-#include "gauge/store.h"
+#include "toolkit/core/store.h"
 
 namespace orbimeter {
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "toolkit/core/enum_count.h"
 #include "gauge/motion.h"
 #include "toolkit/core/api.h"
 #include "toolkit/core/collection.h"
@@ -23,6 +24,8 @@ class TNeedle;
 class TNeedles;
 
 enum TNeedleShape : std::uint8_t { nsArrow, nsStraight };
+template <>
+inline constexpr std::size_t kEnumCount<TNeedleShape> = nsStraight + 1;
 
 class ORBIMETER_API TNeedleCenter : public TPersistent {
  public:

@@ -6,7 +6,7 @@
 
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/orbimeter_published.h"
-#include "gauge/store.h"
+#include "toolkit/core/store.h"
 #include "toolkit/controls/timer.h"
 
 namespace orbimeter {

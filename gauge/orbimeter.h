@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "toolkit/core/enum_count.h"
 #include "gauge/layout.h"
 #include "gauge/needles.h"
 #include "gauge/scale.h"
@@ -31,6 +32,8 @@ namespace orbimeter {
 class TTimer;
 
 enum TCaptionLayout : std::uint8_t { clAboveCenter, clBelowCenter, clBottom, clCenter, clTop };
+template <>
+inline constexpr std::size_t kEnumCount<TCaptionLayout> = clTop + 1;
 
 // Sender is the gauge, N the needle's index in Needles, Z the zone's index in
 // Scale.Zones.

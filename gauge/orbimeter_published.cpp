@@ -16,20 +16,19 @@ namespace orbimeter {
 
 namespace {
 
-constexpr std::string_view kBevelCutNames[] = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
-constexpr std::string_view kBorderStyleNames[] = {"bsNone", "bsSingle"};
-constexpr std::string_view kCaptionLayoutNames[] = {"clAboveCenter", "clBelowCenter", "clBottom", "clCenter", "clTop"};
-constexpr std::string_view kScaleAlignmentNames[] = {"saCenter", "saLeft", "saLeftBottom", "saRight", "saRightBottom"};
-constexpr std::string_view kScaleDirectionNames[] = {"sdCW", "sdCCW"};
-constexpr std::string_view kTickShapeNames[] = {"tsLine", "tsCircle"};
-constexpr std::string_view kNeedleShapeNames[] = {"nsArrow", "nsStraight"};
-constexpr std::string_view kNeedleMotionNames[] = {"nmNone", "nmDamped", "nmBallistics"};
-constexpr std::string_view kPeakMarkerNames[] = {"pmNone", "pmHighest", "pmLowest"};
-constexpr std::string_view kScaleOptionNames[] = {
-    "soHideFirstValue", "soHideLastValue",  "soShowIndicatorMax", "soShowIndicatorMin",
-    "soShowMajorTicks", "soShowMinorTicks", "soShowValues",       "soShowZones",
-    "soPictureCenter",  "soPictureStretch", "soPictureTransparent", "soZonesAsPercentage",
-};
+constexpr auto kCaptionLayoutNames =
+    EnumNames<TCaptionLayout>("clAboveCenter", "clBelowCenter", "clBottom", "clCenter", "clTop");
+constexpr auto kScaleAlignmentNames =
+    EnumNames<TScaleAlignment>("saCenter", "saLeft", "saLeftBottom", "saRight", "saRightBottom");
+constexpr auto kScaleDirectionNames = EnumNames<TScaleDirection>("sdCW", "sdCCW");
+constexpr auto kTickShapeNames = EnumNames<TTickShape>("tsLine", "tsCircle");
+constexpr auto kNeedleShapeNames = EnumNames<TNeedleShape>("nsArrow", "nsStraight");
+constexpr auto kNeedleMotionNames = EnumNames<TNeedleMotion>("nmNone", "nmDamped", "nmBallistics");
+constexpr auto kPeakMarkerNames = EnumNames<TPeakMarker>("pmNone", "pmHighest", "pmLowest");
+constexpr auto kScaleOptionNames = EnumNames<TScaleOption>(
+    "soHideFirstValue", "soHideLastValue", "soShowIndicatorMax", "soShowIndicatorMin", "soShowMajorTicks",
+    "soShowMinorTicks", "soShowValues", "soShowZones", "soPictureCenter", "soPictureStretch", "soPictureTransparent",
+    "soZonesAsPercentage");
 
 // A gauge without an owner starts with a needle and the designer's ticks.
 // One read from a form must start as a form's gauge does, without them,

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "gauge/orbimeter.h"
-#include "gauge/store.h"
+#include "toolkit/core/store.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/picture.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "gauge/scale.h"
-#include "gauge/store.h"
+#include "toolkit/core/store.h"
 
 namespace orbimeter {
 

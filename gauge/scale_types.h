@@ -6,14 +6,21 @@
 #include <initializer_list>
 
 #include "toolkit/core/api.h"
+#include "toolkit/core/enum_count.h"
 
 // Installed, and exported from liborbimeter (toolkit/core/api.h).
 #pragma GCC visibility push(default)
 namespace orbimeter {
 
 enum TScaleAlignment : std::uint8_t { saCenter, saLeft, saLeftBottom, saRight, saRightBottom };
+template <>
+inline constexpr std::size_t kEnumCount<TScaleAlignment> = saRightBottom + 1;
 enum TScaleDirection : std::uint8_t { sdCW, sdCCW };
+template <>
+inline constexpr std::size_t kEnumCount<TScaleDirection> = sdCCW + 1;
 enum TTickShape : std::uint8_t { tsLine, tsCircle };
+template <>
+inline constexpr std::size_t kEnumCount<TTickShape> = tsCircle + 1;
 
 enum TScaleOption : std::uint8_t {
   soHideFirstValue,
@@ -29,6 +36,8 @@ enum TScaleOption : std::uint8_t {
   soPictureTransparent,
   soZonesAsPercentage,
 };
+template <>
+inline constexpr std::size_t kEnumCount<TScaleOption> = soZonesAsPercentage + 1;
 
 // A set of scale options, bit n for the option of ordinal n.
 class ORBIMETER_API TScaleOptions {
@@ -41,10 +50,10 @@ class ORBIMETER_API TScaleOptions {
   constexpr void Include(TScaleOption o) { bits_ = static_cast<std::uint16_t>(bits_ | (1u << o)); }
   constexpr void Exclude(TScaleOption o) { bits_ = static_cast<std::uint16_t>(bits_ & ~(1u << o)); }
   constexpr std::uint16_t Bits() const { return bits_; }
-  // Bits beyond the twelve options are dropped.
+  // Bits beyond the options are dropped.
   static constexpr TScaleOptions FromBits(std::uint16_t bits) {
     TScaleOptions s;
-    s.bits_ = static_cast<std::uint16_t>(bits & 0x0FFFu);
+    s.bits_ = static_cast<std::uint16_t>(bits & ((1u << kEnumCount<TScaleOption>) - 1));
     return s;
   }
   friend constexpr bool operator==(TScaleOptions, TScaleOptions) = default;

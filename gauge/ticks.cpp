@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "gauge/scale.h"
-#include "gauge/store.h"
+#include "toolkit/core/store.h"
 
 namespace orbimeter {
 

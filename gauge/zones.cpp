@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "gauge/orbimeter.h"
-#include "gauge/store.h"
+#include "toolkit/core/store.h"
 
 namespace orbimeter {
 

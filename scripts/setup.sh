@@ -19,7 +19,7 @@ packages=(
 if [ "${1:-}" = --test ]; then
   # ccache makes a second build in the same place cheap; the build uses it
   # when present and does not need it.
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev ccache python3-pytest)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev ccache python3-pytest)
 fi
 
 missing=()

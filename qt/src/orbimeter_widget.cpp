@@ -18,7 +18,7 @@
 #include "orbimeter_surface.h"
 #include "orbimeter_views.h"
 #include "toolkit/controls/foreign_host_qt.h"
-#include "toolkit/core/scope_exit.h"
+#include "toolkit/core/event_depth.h"
 #include "toolkit/graphics/canvas.h"
 
 using namespace orbimeter;
@@ -42,7 +42,7 @@ class OrbimeterWidget::Gauge final : public TOrbimeter {
 
   // Inside one of its own events or signals, whose handler may delete the
   // widget: the gauge's code below the handler is still running then.
-  bool InEvent() const { return depth_ > 0; }
+  bool InEvent() const { return depth_.Inside(); }
   // The widget is going: nothing is reported any more, not even to the
   // gauge's own handlers, and the window leaves the widget now.
   void Release() {
@@ -52,15 +52,13 @@ class OrbimeterWidget::Gauge final : public TOrbimeter {
 
   void DoNeedleZoneEnter(std::int32_t N, std::int32_t Z) override {
     if (!widget_) return;
-    ++depth_;
-    const TScopeExit done([this] { --depth_; });
+    const auto inside = depth_.Enter();
     TOrbimeter::DoNeedleZoneEnter(N, Z);
     if (widget_) emit widget_->needleZoneEntered(N, Z);
   }
   void DoNeedleZoneExit(std::int32_t N, std::int32_t Z) override {
     if (!widget_) return;
-    ++depth_;
-    const TScopeExit done([this] { --depth_; });
+    const auto inside = depth_.Enter();
     TOrbimeter::DoNeedleZoneExit(N, Z);
     if (widget_) emit widget_->needleZoneExited(N, Z);
   }
@@ -69,8 +67,7 @@ class OrbimeterWidget::Gauge final : public TOrbimeter {
   // The announcement runs inside the setter that made the change.
   void ModelChanged(unsigned Parts) override {
     if (!widget_) return;
-    ++depth_;
-    const TScopeExit done([this] { --depth_; });
+    const auto inside = depth_.Enter();
     widget_->announceChanges(Parts);
   }
   // Also a gauge switched to anti-aliased drawing through gauge() finds the
@@ -83,15 +80,14 @@ class OrbimeterWidget::Gauge final : public TOrbimeter {
   // Every message, the paint and the mouse's among them, may end in a
   // handler of the program's.
   void WndProc(TMessage& Message) override {
-    ++depth_;
-    const TScopeExit done([this] { --depth_; });
+    const auto inside = depth_.Enter();
     TOrbimeter::WndProc(Message);
     if (Message.Msg == CM_CURSORCHANGED && widget_) widget_->setCursor(CursorShapeOf(Cursor()));
   }
 
  private:
   OrbimeterWidget* widget_;
-  int depth_ = 0;
+  TEventDepth depth_;
 };
 
 OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std::make_unique<Gauge>(this)) {

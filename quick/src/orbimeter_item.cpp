@@ -15,7 +15,7 @@
 #include "orbimeter_needle_layer.h"
 #include "orbimeter_palette.h"
 #include "toolkit/core/exceptions.h"
-#include "toolkit/core/scope_exit.h"
+#include "toolkit/core/event_depth.h"
 
 using namespace orbimeter;
 
@@ -34,7 +34,7 @@ class OrbimeterItem::Gauge final : public TOrbimeter {
 
   // Inside one of its own events or signals, whose handler may delete the
   // item: the gauge's code below the handler is still running then.
-  bool InEvent() const { return depth_ > 0; }
+  bool InEvent() const { return depth_.Inside(); }
   // The item is going: nothing is reported any more.
   void Release() { item_ = nullptr; }
   // QML sets declared properties in no order of ours: as while a form is
@@ -47,15 +47,13 @@ class OrbimeterItem::Gauge final : public TOrbimeter {
 
   void DoNeedleZoneEnter(std::int32_t N, std::int32_t Z) override {
     if (!item_) return;
-    ++depth_;
-    const TScopeExit done([this] { --depth_; });
+    const auto inside = depth_.Enter();
     TOrbimeter::DoNeedleZoneEnter(N, Z);
     if (item_) emit item_->needleZoneEntered(N, Z);
   }
   void DoNeedleZoneExit(std::int32_t N, std::int32_t Z) override {
     if (!item_) return;
-    ++depth_;
-    const TScopeExit done([this] { --depth_; });
+    const auto inside = depth_.Enter();
     TOrbimeter::DoNeedleZoneExit(N, Z);
     if (item_) emit item_->needleZoneExited(N, Z);
   }
@@ -67,8 +65,7 @@ class OrbimeterItem::Gauge final : public TOrbimeter {
  protected:
   void ModelChanged(unsigned Parts) override {
     if (!item_) return;
-    ++depth_;
-    const TScopeExit done([this] { --depth_; });
+    const auto inside = depth_.Enter();
     if (Parts & (mpLook | mpZones)) item_->faceChanged();
     if (Parts & (mpNeedles | mpMotion)) item_->needlesChanged();
     item_->announceChanges(Parts);
@@ -77,8 +74,7 @@ class OrbimeterItem::Gauge final : public TOrbimeter {
   // pictures are whole (TakePaintTime).
   void Paint() override {
     if (UseGDIPlus()) OrbimeterEnsureDrawingService();
-    ++depth_;
-    const TScopeExit done([this] { --depth_; });
+    const auto inside = depth_.Enter();
     QElapsedTimer timer;
     timer.start();
     PaintFace();
@@ -88,7 +84,7 @@ class OrbimeterItem::Gauge final : public TOrbimeter {
 
  private:
   OrbimeterItem* item_;
-  int depth_ = 0;
+  TEventDepth depth_;
   std::optional<double> painted_;
 };
 

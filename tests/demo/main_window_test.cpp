@@ -16,6 +16,18 @@ namespace orbimeter {
 
 namespace {
 
+// The layout's radio groups list their enumeration's values in its order;
+// the handlers take the item index as the value.
+TEST_F(DemoTest, RadioGroupsListEveryValueOfTheirEnumeration) {
+  const std::pair<TRadioGroup*, std::size_t> groups[] = {
+      {form->grpNeedleShape, kEnumCount<TNeedleShape>},   {form->grpOrientation, kEnumCount<TScaleAlignment>},
+      {form->grpDirection, kEnumCount<TScaleDirection>},  {form->grpTickShape, kEnumCount<TTickShape>},
+      {form->grpCaptionLayout, kEnumCount<TCaptionLayout>},
+  };
+  for (const auto& [group, count] : groups)
+    EXPECT_EQ(static_cast<std::size_t>(group->Items()->Count()), count) << group->Name();
+}
+
 TEST_F(DemoTest, StartsAsTheLayoutAndFormCreateLeaveIt) {
   EXPECT_EQ(form->Caption(), "TOrbimeter demo");
   EXPECT_EQ(form->ClientWidth(), 792);

@@ -9,6 +9,7 @@
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/core/scope_exit.h"
 #include "toolkit/graphics/canvas_binding.h"
+#include "toolkit/graphics/color_qt.h"
 
 namespace orbimeter {
 
@@ -104,11 +105,6 @@ QRect DevicePart(const QRect& logical, double ratio) {
   const auto down = [ratio](int v) { return static_cast<int>(std::floor(v * ratio + 1e-6)); };
   const int left = down(logical.left()), top = down(logical.top());
   return QRect(left, top, ScaledPixels(logical.right() + 1, ratio) - left, ScaledPixels(logical.bottom() + 1, ratio) - top);
-}
-
-QRgb ToQRgb(TColor color) {
-  const std::uint32_t rgb = ColorToRGB(color);
-  return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
 struct TRect64 {

@@ -21,6 +21,7 @@
 #include "toolkit/core/api.h"
 #include "toolkit/core/colors.h"
 #include "toolkit/core/component.h"
+#include "toolkit/core/enum_count.h"
 #include "toolkit/core/events.h"
 #include "toolkit/core/font.h"
 #include "toolkit/core/types.h"
@@ -84,7 +85,11 @@ constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBea
                   crNo = -12, crHandPoint = -21, crSizeAll = -22;
 
 enum TBevelCut : std::uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
+template <>
+inline constexpr std::size_t kEnumCount<TBevelCut> = bvSpace + 1;
 enum TBorderStyle : std::uint8_t { bsNone, bsSingle };
+template <>
+inline constexpr std::size_t kEnumCount<TBorderStyle> = bsSingle + 1;
 
 // Whether controls may ask for the sunken client edge instead of a flat border.
 constexpr bool NewStyleControls = true;

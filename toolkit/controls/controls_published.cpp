@@ -32,8 +32,6 @@ namespace orbimeter {
 namespace {
 
 constexpr std::string_view kAlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"};
-constexpr std::string_view kBevelCutNames[] = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
-constexpr std::string_view kBorderStyleNames[] = {"bsNone", "bsSingle"};
 constexpr std::string_view kFormBorderStyleNames[] = {"bsNone",   "bsSingle",     "bsSizeable",
                                                       "bsDialog", "bsToolWindow", "bsSizeToolWin"};
 constexpr std::string_view kPositionNames[] = {"poDesigned",      "poDefault",         "poDefaultPosOnly",

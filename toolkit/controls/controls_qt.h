@@ -9,10 +9,12 @@
 #include <memory>
 #include <string>
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
 #include "toolkit/controls/controls.h"
+#include "toolkit/core/event_depth.h"
 #include "toolkit/core/rounding.h"
 #include "toolkit/graphics/dc_qt.h"
 #include "toolkit/graphics/qt_application.h"
@@ -21,9 +23,44 @@ class QPainter;
 
 namespace orbimeter {
 
+// A Qt widget that knows whether it is inside one of its own events, so that
+// a handler which destroys the control's window does not delete the widget
+// under the event that is still running (ReleaseWidget). The event that
+// deletes the widget is not counted: nothing is left to count it down.
+template <class W>
+class TEventCounted : public W {
+ public:
+  using W::W;
+  bool InEvent() const { return depth_.Inside(); }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::DeferredDelete) return W::event(e);
+    const auto inside = depth_.Enter();
+    return W::event(e);
+  }
+  // Events that reach the widget elsewhere than event() (a scroll area's
+  // viewport's).
+  template <class F>
+  bool Counted(F&& call) {
+    const auto inside = depth_.Enter();
+    return call();
+  }
+
+ private:
+  TEventDepth depth_;
+};
+
+// The one way a window, or a Qt widget placed in one, goes: at once; or,
+// while it is still inside one of its own events (a click handler that
+// recreates the window), hidden and out of its parent until the event loop
+// next comes round. Inside its paint it stays, hidden, in the window that Qt
+// is painting, which Qt still expects to find it in.
+void ReleaseWidget(QWidget* widget, bool inEvent);
+
 // The window of one TWinControl. It owns nothing of the control: it turns
 // Qt's events into the control's messages and paints through the control.
-class THostWidget final : public QWidget {
+class THostWidget final : public TEventCounted<QWidget> {
  public:
   THostWidget(TWinControl* control, QWidget* parent);
   ~THostWidget() override;
@@ -33,7 +70,6 @@ class THostWidget final : public QWidget {
   void Detach();
   // The control no longer has this child (removed or destroyed).
   void ForgetControl(const TControl* control);
-  bool InEvent() const { return inEvent_ > 0; }
   // Copies of the off-screen image to the widget so far.
   int CopyCount() const { return copies_; }
   void CountCopy() { ++copies_; }
@@ -43,7 +79,6 @@ class THostWidget final : public QWidget {
   void FollowCursor();
 
  protected:
-  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
@@ -62,7 +97,6 @@ class THostWidget final : public QWidget {
   void TakeUserGeometry();
 
   TWinControl* control_;
-  int inEvent_ = 0;
   int copies_ = 0;
   bool following_ = false;
   QRect requested_;        // the geometry last asked of Qt
@@ -106,9 +140,9 @@ struct TWinControlAccess {
 // bounds (widget or device coordinates).
 void DrawNonClientFrame(QPainter& painter, const QRect& bounds, std::uint32_t style, std::uint32_t exStyle);
 
-// For tests: the window's widget (null without one) and what it shows,
-// rendered by Qt with its children.
+// The window's widget, null without one.
 QWidget* WidgetOf(TWinControl* control);
+// For tests: what the window shows, rendered by Qt with its children.
 QImage GrabWindow(TWinControl* control);
 // For tests: the window's pixels as the last paints left them in the
 // backing store of its top-level window (RGB32, device pixels), with nothing

@@ -68,7 +68,7 @@ Qt::CursorShape CursorShapeOf(TCursor cursor) {
   }
 }
 
-THostWidget::THostWidget(TWinControl* control, QWidget* parent) : QWidget(parent), control_(control) {
+THostWidget::THostWidget(TWinControl* control, QWidget* parent) : TEventCounted(parent), control_(control) {
   // The control paints every pixel of its window.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
@@ -89,16 +89,6 @@ void THostWidget::Detach() {
 void THostWidget::ForgetControl(const TControl* control) {
   if (capture_ == control) capture_ = nullptr;
   if (hover_ == control) hover_ = nullptr;
-}
-
-bool THostWidget::event(QEvent* e) {
-  // The event that deletes this widget is not counted: nothing is left to
-  // count it down.
-  if (e->type() == QEvent::DeferredDelete) return QWidget::event(e);
-  ++inEvent_;
-  const bool handled = QWidget::event(e);
-  --inEvent_;
-  return handled;
 }
 
 void THostWidget::FollowBounds() {

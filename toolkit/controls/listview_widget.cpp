@@ -13,7 +13,7 @@
 #include "toolkit/controls/comctrls.h"
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/forms.h"
-#include "toolkit/controls/native_widget_qt.h"
+#include "toolkit/controls/widget_control_qt.h"
 #include "toolkit/graphics/font_qt.h"
 
 namespace orbimeter {
@@ -118,7 +118,7 @@ struct TListViewWidget {
     QTableView* view_;
   };
 
-  class TView final : public TNativeWidget<QTableView> {
+  class TView final : public TEventCounted<QTableView> {
    public:
     explicit TView(TListView* list) : list_(list) {}
 
@@ -179,7 +179,8 @@ struct TListViewWidget {
     header->setStretchLastSection(false);
     header->setMinimumSectionSize(0);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    EmbedNativeWidget(list, view);
+    EmbedWidget(list, view);
+    view->show();
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [this, list] {
       if (syncing) return;
       const QModelIndexList rows = view->selectionModel()->selectedRows();
@@ -200,7 +201,7 @@ struct TListViewWidget {
     QObject::disconnect(view->horizontalHeader(), nullptr, view, nullptr);
     // The model outlives the view only by this: the view goes first.
     view->setModel(nullptr);
-    ReleaseNativeWidget(view, view->InEvent());
+    ReleaseWidget(view, view->InEvent());
   }
 
   void Restyle(TListView* list) {

@@ -10,7 +10,7 @@
 #include "toolkit/controls/comctrls.h"
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/forms.h"
-#include "toolkit/controls/native_widget_qt.h"
+#include "toolkit/controls/widget_control_qt.h"
 #include "toolkit/core/list_error.h"
 #include "toolkit/graphics/font_qt.h"
 
@@ -41,9 +41,9 @@ class TCompactTabs final : public QProxyStyle {
 // The tabs. Each page has an empty stand-in in the tab widget; the pages'
 // own windows lie over the stand-ins' area.
 struct TPageControlWidget {
-  class TTabs final : public TNativeWidget<QTabWidget> {
+  class TTabs final : public TEventCounted<QTabWidget> {
    public:
-    using TNativeWidget::TNativeWidget;
+    using TEventCounted::TEventCounted;
   };
 
   explicit TPageControlWidget(TPageControl* control) : tabs(new TTabs) {
@@ -52,7 +52,8 @@ struct TPageControlWidget {
     auto* style = new TCompactTabs;
     style->setParent(tabs);
     tabs->tabBar()->setStyle(style);
-    EmbedNativeWidget(control, tabs);
+    EmbedWidget(control, tabs);
+    tabs->show();
     tabs->lower();
     chosen = QObject::connect(tabs, &QTabWidget::currentChanged, tabs, [this, control](int index) {
       if (!syncing) DispatchEvent(control, [&] { control->UserSelected(index); });
@@ -61,7 +62,7 @@ struct TPageControlWidget {
   // Qt takes the tabs down one by one; that is no choice of the user's.
   ~TPageControlWidget() {
     QObject::disconnect(chosen);
-    ReleaseNativeWidget(tabs, tabs->InEvent());
+    ReleaseWidget(tabs, tabs->InEvent());
   }
 
   // Brings the tabs in line with the pages, without reporting it as a choice.

@@ -10,7 +10,7 @@
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/modal_seam_qt.h"
-#include "toolkit/controls/native_widget_qt.h"
+#include "toolkit/graphics/color_qt.h"
 #include "toolkit/graphics/font_qt.h"
 
 namespace orbimeter {

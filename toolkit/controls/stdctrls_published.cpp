@@ -19,9 +19,9 @@ constexpr std::string_view kScrollStyleNames[] = {"ssNone", "ssHorizontal", "ssV
 constexpr std::string_view kCheckBoxStateNames[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
 constexpr std::string_view kComboBoxStyleNames[] = {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed",
                                                     "csOwnerDrawVariable"};
-constexpr std::string_view kOrientationNames[] = {"trHorizontal", "trVertical"};
-constexpr std::string_view kTickMarkNames[] = {"tmBottomRight", "tmTopLeft", "tmBoth"};
-constexpr std::string_view kTickStyleNames[] = {"tsNone", "tsAuto", "tsManual"};
+constexpr auto kOrientationNames = EnumNames<TTrackBarOrientation>("trHorizontal", "trVertical");
+constexpr auto kTickMarkNames = EnumNames<TTickMark>("tmBottomRight", "tmTopLeft", "tmBoth");
+constexpr auto kTickStyleNames = EnumNames<TTickStyle>("tsNone", "tsAuto", "tsManual");
 constexpr std::string_view kBevelShapeNames[] = {"bsBox",       "bsFrame",      "bsTopLine", "bsBottomLine",
                                                  "bsLeftLine", "bsRightLine", "bsSpacer"};
 constexpr std::string_view kBevelStyleNames[] = {"bsLowered", "bsRaised"};
@@ -167,19 +167,20 @@ void DeclareComboBox() {
 
 void DeclareTrackBar() {
   // Max before Min, both before the position they hold.
+  using D = TTrackBar::Default;
   auto bar = RegisterClass<TTrackBar, TWidgetControl>("TTrackBar");
   bar.Publish("Align")
       .Publish("Enabled")
-      .Integer("Frequency", &TTrackBar::Frequency, &TTrackBar::SetFrequency, 1)
-      .Integer("LineSize", &TTrackBar::LineSize, &TTrackBar::SetLineSize, 1)
-      .Integer("Max", &TTrackBar::Max, &TTrackBar::SetMax, 10)
-      .Integer("Min", &TTrackBar::Min, &TTrackBar::SetMin, 0)
-      .Enum("Orientation", &TTrackBar::Orientation, &TTrackBar::SetOrientation, kOrientationNames, trHorizontal)
-      .Integer("PageSize", &TTrackBar::PageSize, &TTrackBar::SetPageSize, 2);
-  HintProps(bar).Integer("Position", &TTrackBar::Position, &TTrackBar::SetPosition, 0);
+      .Integer("Frequency", &TTrackBar::Frequency, &TTrackBar::SetFrequency, D::Frequency)
+      .Integer("LineSize", &TTrackBar::LineSize, &TTrackBar::SetLineSize, D::LineSize)
+      .Integer("Max", &TTrackBar::Max, &TTrackBar::SetMax, D::Max)
+      .Integer("Min", &TTrackBar::Min, &TTrackBar::SetMin, D::Min)
+      .Enum("Orientation", &TTrackBar::Orientation, &TTrackBar::SetOrientation, kOrientationNames, D::Orientation)
+      .Integer("PageSize", &TTrackBar::PageSize, &TTrackBar::SetPageSize, D::PageSize);
+  HintProps(bar).Integer("Position", &TTrackBar::Position, &TTrackBar::SetPosition, D::Position);
   TabProps(bar)
-      .Enum("TickMarks", &TTrackBar::TickMarks, &TTrackBar::SetTickMarks, kTickMarkNames, tmBottomRight)
-      .Enum("TickStyle", &TTrackBar::TickStyle, &TTrackBar::SetTickStyle, kTickStyleNames, tsAuto)
+      .Enum("TickMarks", &TTrackBar::TickMarks, &TTrackBar::SetTickMarks, kTickMarkNames, D::TickMarks)
+      .Enum("TickStyle", &TTrackBar::TickStyle, &TTrackBar::SetTickStyle, kTickStyleNames, D::TickStyle)
       .Publish("Visible")
       .Event("OnChange", &TTrackBar::OnChange);
   FocusEvents(bar);

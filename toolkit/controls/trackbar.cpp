@@ -6,6 +6,7 @@
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/trackbar.h"
 #include "toolkit/controls/widget_control_qt.h"
+#include "toolkit/core/store.h"
 
 namespace orbimeter {
 
@@ -54,9 +55,7 @@ void TTrackBar::UpdateWidget() {
 }
 
 void TTrackBar::MovePosition(std::int32_t value) {
-  value = std::clamp(value, min_, max_);
-  if (value == position_) return;
-  position_ = value;
+  if (!StoreChanged(position_, std::clamp(value, min_, max_))) return;
   UpdateWidget();
   Changed();
 }
@@ -88,42 +87,30 @@ void TTrackBar::SetMax(std::int32_t value) {
 }
 
 void TTrackBar::SetOrientation(TTrackBarOrientation value) {
-  if (value > trVertical) value = trHorizontal;
-  if (value == orientation_) return;
-  orientation_ = value;
-  UpdateWidget();
+  if (!IsEnumerator(value)) value = Default::Orientation;
+  if (StoreChanged(orientation_, value)) UpdateWidget();
 }
 
 void TTrackBar::SetPageSize(std::int32_t value) {
-  if (value == pageSize_) return;
-  pageSize_ = value;
-  UpdateWidget();
+  if (StoreChanged(pageSize_, value)) UpdateWidget();
 }
 
 void TTrackBar::SetLineSize(std::int32_t value) {
-  if (value == lineSize_) return;
-  lineSize_ = value;
-  UpdateWidget();
+  if (StoreChanged(lineSize_, value)) UpdateWidget();
 }
 
 void TTrackBar::SetFrequency(std::int32_t value) {
-  if (value == frequency_) return;
-  frequency_ = value;
-  UpdateWidget();
+  if (StoreChanged(frequency_, value)) UpdateWidget();
 }
 
 void TTrackBar::SetTickMarks(TTickMark value) {
-  if (value > tmBoth) value = tmBottomRight;
-  if (value == tickMarks_) return;
-  tickMarks_ = value;
-  UpdateWidget();
+  if (!IsEnumerator(value)) value = Default::TickMarks;
+  if (StoreChanged(tickMarks_, value)) UpdateWidget();
 }
 
 void TTrackBar::SetTickStyle(TTickStyle value) {
-  if (value > tsManual) value = tsAuto;
-  if (value == tickStyle_) return;
-  tickStyle_ = value;
-  UpdateWidget();
+  if (!IsEnumerator(value)) value = Default::TickStyle;
+  if (StoreChanged(tickStyle_, value)) UpdateWidget();
 }
 
 void TTrackBar::Changed() { OnChange(this); }

@@ -3,13 +3,20 @@
 // The track bar: a slider over a range of whole numbers with tick marks.
 #include <cstdint>
 
+#include "toolkit/core/enum_count.h"
 #include "toolkit/controls/widget_control.h"
 
 namespace orbimeter {
 
 enum TTrackBarOrientation : std::uint8_t { trHorizontal, trVertical };
+template <>
+inline constexpr std::size_t kEnumCount<TTrackBarOrientation> = trVertical + 1;
 enum TTickMark : std::uint8_t { tmBottomRight, tmTopLeft, tmBoth };
+template <>
+inline constexpr std::size_t kEnumCount<TTickMark> = tmBoth + 1;
 enum TTickStyle : std::uint8_t { tsNone, tsAuto, tsManual };
+template <>
+inline constexpr std::size_t kEnumCount<TTickStyle> = tsManual + 1;
 
 // The rules of the range: a new position is brought into [Min, Max]; a Min
 // above the current Max, or a Max below the current Min, is ignored;
@@ -20,6 +27,19 @@ class TTrackBar : public TWidgetControl {
  public:
   explicit TTrackBar(TComponent* AOwner);
   ~TTrackBar() override;
+
+  // Published defaults: the members start at them and forms leave them out.
+  struct Default {
+    static constexpr TTrackBarOrientation Orientation = trHorizontal;
+    static constexpr std::int32_t Min = 0;
+    static constexpr std::int32_t Max = 10;
+    static constexpr std::int32_t Position = 0;
+    static constexpr std::int32_t PageSize = 2;
+    static constexpr std::int32_t LineSize = 1;
+    static constexpr std::int32_t Frequency = 1;
+    static constexpr TTickMark TickMarks = tmBottomRight;
+    static constexpr TTickStyle TickStyle = tsAuto;
+  };
 
   TTrackBarOrientation Orientation() const { return orientation_; }
   void SetOrientation(TTrackBarOrientation value);
@@ -54,15 +74,15 @@ class TTrackBar : public TWidgetControl {
   // Stores Position brought into the range; OnChange when it moved.
   void MovePosition(std::int32_t value);
 
-  TTrackBarOrientation orientation_ = trHorizontal;
-  std::int32_t min_ = 0;
-  std::int32_t max_ = 10;
-  std::int32_t position_ = 0;
-  std::int32_t pageSize_ = 2;
-  std::int32_t lineSize_ = 1;
-  std::int32_t frequency_ = 1;
-  TTickMark tickMarks_ = tmBottomRight;
-  TTickStyle tickStyle_ = tsAuto;
+  TTrackBarOrientation orientation_ = Default::Orientation;
+  std::int32_t min_ = Default::Min;
+  std::int32_t max_ = Default::Max;
+  std::int32_t position_ = Default::Position;
+  std::int32_t pageSize_ = Default::PageSize;
+  std::int32_t lineSize_ = Default::LineSize;
+  std::int32_t frequency_ = Default::Frequency;
+  TTickMark tickMarks_ = Default::TickMarks;
+  TTickStyle tickStyle_ = Default::TickStyle;
 };
 
 }  // namespace orbimeter

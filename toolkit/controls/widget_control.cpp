@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QResizeEvent>
 
 #include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/widget_control_qt.h"
@@ -31,7 +32,40 @@ class TIndicatorLabelStyle final : public QProxyStyle {
   }
 };
 
+// Keeps an embedded widget over the window's client area.
+class TClientFill final : public QObject {
+ public:
+  TClientFill(QWidget* host, QWidget* widget, TWinControl* control)
+      : QObject(widget), host_(host), widget_(widget), control_(control) {
+    host->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Resize) FitToClient(host_, control_, widget_);
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  QWidget* host_;
+  QWidget* widget_;
+  TWinControl* control_;
+};
+
 }  // namespace
+
+void EmbedWidget(TWinControl* control, QWidget* widget) {
+  QWidget* host = control->Handle();
+  if (widget->parentWidget() != host) widget->setParent(host);
+  new TClientFill(host, widget, control);
+  FitToClient(host, control, widget);
+}
+
+void FitToClient(QWidget* host, TWinControl* control, QWidget* widget) {
+  const QRect window = host->rect();
+  const std::int32_t frame = TWinControlAccess::NonClient(control);
+  widget->setGeometry(frame, frame, std::max(window.width() - 2 * frame, 0), std::max(window.height() - 2 * frame, 0));
+}
 
 QStyle* IndicatorLabelStyle() {
   // One for the application, gone with it.
@@ -72,7 +106,7 @@ void TWidgetControl::CreateWnd() {
   QWidget* host = WidgetOf(this);
   QWidget* w = CreateWidget(host);
   holder_->widget = w;
-  w->setGeometry(host->rect());
+  EmbedWidget(this, w);
   ApplyFontAndColor();
   UpdateWidget();
   UpdateFocusWidget();
@@ -99,7 +133,8 @@ void TWidgetControl::UpdateFocusWidget() {
 
 void TWidgetControl::BoundsChanged() {
   TWinControl::BoundsChanged();
-  if (QWidget* w = Widget()) w->setGeometry(WidgetOf(this)->rect());
+  // At once, also while the window is hidden and Qt holds back its resize.
+  if (QWidget* w = Widget()) FitToClient(WidgetOf(this), this, w);
 }
 
 void TWidgetControl::WndProc(TMessage& Message) {

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Inside the toolkit only: what the standard controls share about their Qt
-// widgets.
+// Inside the toolkit only: how a control's window holds one of Qt's own
+// widgets, for the standard controls (TWidgetControl) and for the page
+// control and list view, which keep theirs beside other state. The window
+// stays the toolkit's: it follows the control's bounds, visibility and
+// enabled state as for any other control, and the widget inside follows the
+// window over its client area. A widget that a control deletes itself is
+// one of Qt's counted (TEventCounted) and goes by ReleaseWidget.
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <string>
 
+#include "toolkit/controls/controls_qt.h"
 #include "toolkit/controls/widget_control.h"
 #include "toolkit/graphics/color_qt.h"
 
@@ -21,6 +27,12 @@ struct TWidgetHolder {
 
 inline QString ToQString(const std::string& s) { return QString::fromStdString(s); }
 inline std::string FromQString(const QString& s) { return s.toStdString(); }
+
+// Puts widget into control's window (made when there is none), over its
+// client area now and whenever the window changes size; the caller shows it.
+void EmbedWidget(TWinControl* control, QWidget* widget);
+// Lays widget over the client area of host, control's window.
+void FitToClient(QWidget* host, TWinControl* control, QWidget* widget);
 
 // The application's style with the mark of a check box or radio button 13
 // pixels square and its label 4 pixels after it, as classic layouts are

@@ -309,17 +309,21 @@ void TWinControl::DestroyWnd() {
   std::unique_ptr<THostWidget> w = std::move(impl_->widget);
   if (!w) return;
   w->Detach();
-  w->hide();
-  // A widget still inside one of its own events (a click handler that
-  // recreates the window) goes when the event loop next comes round. Inside
-  // its paint it stays in the window that Qt is painting, which Qt still
-  // expects to find it in.
-  if (w->InEvent()) {
-    const bool painting = w->testAttribute(Qt::WA_WState_InPaintEvent) && !w->isWindow();
-    w->setParent(painting ? w->window() : nullptr);
-    w.release()->deleteLater();
-  }
+  const bool inEvent = w->InEvent();
+  ReleaseWidget(w.release(), inEvent);
   impl_->invalid = QRegion();
+}
+
+void ReleaseWidget(QWidget* widget, bool inEvent) {
+  if (!widget) return;
+  widget->hide();
+  if (!inEvent) {
+    delete widget;
+    return;
+  }
+  const bool painting = widget->testAttribute(Qt::WA_WState_InPaintEvent) && !widget->isWindow();
+  widget->setParent(painting ? widget->window() : nullptr);
+  widget->deleteLater();
 }
 
 void TWinControl::RecreateWnd() {

@@ -26,10 +26,6 @@ TFormatSettings& FormatSettings();
 
 std::string IntToStr(std::int64_t value);
 
-// Appends one Unicode code point as UTF-8; false (nothing appended) for a
-// surrogate or a value beyond U+10FFFF.
-bool AppendUtf8(std::string& out, std::uint32_t code);
-
 // Decimal, or hexadecimal after '$' or "0x", with an optional sign and blanks
 // around. Hexadecimal text may use all 32 bits ("$FF000000" is negative);
 // anything outside the 32-bit range fails with

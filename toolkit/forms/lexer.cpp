@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "toolkit/core/conversions.h"
+#include "toolkit/core/utf.h"
 #include "toolkit/forms/text_util.h"
 
 namespace orbimeter {

@@ -5,20 +5,30 @@
 // How to declare the properties of a class
 // ----------------------------------------
 // Every persistent class that forms store declares its published properties
-// once, in declaration order, in the .cpp file that holds its constructor (so
-// that the declaration is linked into every program that uses the class):
+// once, in store order, in its layer's declarations file
+// (controls/controls_published.cpp, controls/stdctrls_published.cpp,
+// controls/comctrls_published.cpp, forms/core_classes.cpp,
+// gauge/orbimeter_published.cpp). Each file has one function that declares
+// them all once (EnsureControlsClassesRegistered, EnsureGaugeClassesRegistered);
+// every constructor of a class it declares calls it, so that any program that
+// makes the class links its declaration, and a TRegistration calls it at
+// start-up, so that a form file may name a class before anything of it has
+// been made. The defaults come from the class's Default struct:
 //
-//   const TRegistration scaleProperties([] {
+//   void DeclareScale() {
+//     using S = TScale::Default;
 //     RegisterClass<TScale, TPersistent>("TScale")
-//         .Enum("Align", &TScale::Align, &TScale::SetAlign, kAlignNames, saCenter)
-//         .Integer("Angle", &TScale::Angle, &TScale::SetAngle, 270)
-//         .Integer("AngleOffset", &TScale::AngleOffset, &TScale::SetAngleOffset)
+//         .Enum("Align", &TScale::Align, &TScale::SetAlign, kScaleAlignmentNames, S::Align)
+//         .Integer("Angle", &TScale::Angle, &TScale::SetAngle, S::Angle)
 //         .Color("Color", &TScale::Color, &TScale::SetColor)
 //         .Object("Font", &TScale::Font)
-//         .Float("Max", &TScale::Max, &TScale::SetMax, 100.0L)
-//         .Set("Options", &TScale::Options, &TScale::SetOptions, kOptionNames, kDefaultOptions)
+//         .Float("Max", &TScale::Max, &TScale::SetMax, S::Max)
+//         .Set("Options", &TScale::Options, &TScale::SetOptions, kScaleOptionNames, S::Options)
 //         .Collection("Zones", &TScale::Zones);
-//   });
+//   }
+//
+// Enumerations take their names from EnumNames (toolkit/core/enum_count.h),
+// which holds them against the enumeration's count.
 //
 // - RegisterClass<T, Parent>: T's properties follow Parent's (Parent must be
 //   registered too, in any order). A class that redeclares a property of its

@@ -9,6 +9,7 @@
 #include "toolkit/core/text_case.h"
 #include "toolkit/graphics/bitmap_qt.h"
 #include "toolkit/graphics/canvas.h"
+#include "toolkit/graphics/color_qt.h"
 #include "toolkit/graphics/dc_qt.h"
 
 namespace orbimeter {
@@ -174,8 +175,7 @@ void TBitmap::Draw(TCanvas* Canvas, const TRect& Rect) {
   blit.transparent = Transparent();
   if (blit.transparent) {
     blit.key = image_->mode == tmFixed
-                   ? qRgb(GetRValue(ColorToRGB(image_->fixedColor)), GetGValue(ColorToRGB(image_->fixedColor)),
-                          GetBValue(ColorToRGB(image_->fixedColor)))
+                   ? ToQRgb(image_->fixedColor)
                    : reinterpret_cast<const QRgb*>(image_->image.constScanLine(image_->height - 1))[0];
   }
   blit.blend = image_->alpha;

@@ -13,6 +13,7 @@
 #include "toolkit/core/colors.h"
 #include "toolkit/core/exceptions.h"
 #include "toolkit/graphics/bitmap_qt.h"
+#include "toolkit/graphics/color_qt.h"
 
 namespace orbimeter {
 
@@ -28,7 +29,6 @@ void WriteLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
-QRgb ToQRgb(std::uint32_t rgb) { return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)); }
 
 // Nearest palette entry by squared distance, remembered per colour.
 class TPaletteMatcher {
@@ -190,7 +190,7 @@ void MapToPalette(QImage& image, std::span<const std::uint32_t> palette) {
   TPaletteMatcher matcher(palette);
   for (int y = 0; y < image.height(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) row[x] = ToQRgb(palette[matcher.IndexOf(row[x])]);
+    for (int x = 0; x < image.width(); ++x) row[x] = RGBToQRgb(palette[matcher.IndexOf(row[x])]);
   }
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "toolkit/core/exceptions.h"
+#include "toolkit/graphics/color_qt.h"
 #include "toolkit/graphics/dc_qt.h"
 #include "toolkit/graphics/font_qt.h"
 #include "toolkit/graphics/graphic.h"
@@ -53,11 +54,6 @@ struct TCanvasCache {
 
 namespace {
 
-QRgb RgbOf(TColor color) {
-  const std::uint32_t rgb = ColorToRGB(color);
-  return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
 // The classic 1-pixel dash patterns, in pixels.
 constexpr std::array<std::uint8_t, 2> kDash{18, 6};
 constexpr std::array<std::uint8_t, 2> kDot{3, 3};
@@ -87,7 +83,7 @@ TStroke StrokeOf(const TPen& pen) {
     s.visible = true;
     s.width = ext->Width;
     s.thin = s.width <= 1;
-    s.color = qRgb(GetRValue(ext->Color), GetGValue(ext->Color), GetBValue(ext->Color));
+    s.color = RGBToQRgb(ext->Color);
     s.cap = Qt::FlatCap;
     return s;
   }
@@ -95,7 +91,7 @@ TStroke StrokeOf(const TPen& pen) {
   s.visible = true;
   s.width = std::max(pen.Width(), 1);
   s.thin = s.width <= 1;
-  s.color = RgbOf(pen.Color());
+  s.color = ToQRgb(pen.Color());
   // Dashes exist only for 1-pixel pens; wider ones draw solid.
   if (s.thin) {
     switch (pen.Style()) {
@@ -123,7 +119,7 @@ QPen QtPen(const TStroke& s) {
 }
 
 QBrush QtBrush(const TBrush& brush) {
-  const QColor color = QColor::fromRgb(RgbOf(brush.Color()));
+  const QColor color = QColor::fromRgb(ToQRgb(brush.Color()));
   switch (brush.Style()) {
     case bsSolid: return QBrush(color, Qt::SolidPattern);
     case bsClear: return QBrush(Qt::NoBrush);
@@ -338,7 +334,7 @@ bool DrawEllipseStamp(TCanvasCache& cache, QImage& target, const TEllipse& e, co
   const int margin = static_cast<int>(std::ceil(stroke.width / 2)) + 2;
   if (std::int64_t{width + 2 * margin} * (height + 2 * margin) > kStampPixels) return false;
   const bool solid = brush.Style() == bsSolid;
-  const QRgb brushColor = solid ? RgbOf(brush.Color()) : 0;
+  const QRgb brushColor = solid ? ToQRgb(brush.Color()) : 0;
   auto same = [&](const TEllipseStamp& s) {
     return s.width == width && s.height == height && s.penVisible == stroke.visible &&
            (!stroke.visible || (s.penWidth == stroke.width && s.penColor == stroke.color)) &&
@@ -420,7 +416,7 @@ QPolygonF DevicePoints(const TTarget& t, std::span<const TPoint> points) {
 // A solid brush fills in the scanlines; patterns and far corners go to Qt.
 void FillIntegerPolygon(const TTarget& t, std::span<const TPoint> points, const TBrush& brush) {
   if (brush.Style() == bsClear) return;
-  if (brush.Style() == bsSolid && RasterFillPolygon(*t.image, points, t.ox, t.oy, RgbOf(brush.Color()))) return;
+  if (brush.Style() == bsSolid && RasterFillPolygon(*t.image, points, t.ox, t.oy, ToQRgb(brush.Color()))) return;
   FillPolygon(*t.image, DevicePoints(t, points), QtBrush(brush), 0);
 }
 
@@ -546,7 +542,7 @@ void TCanvas::FillRect(const TRect& R) {
   const std::int64_t l = std::min(R.Left, R.Right) - t.ox, r = std::max(R.Left, R.Right) - t.ox;
   const std::int64_t top = std::min(R.Top, R.Bottom) - t.oy, b = std::max(R.Top, R.Bottom) - t.oy;
   if (brush_->Style() == bsSolid) {
-    RasterFillRect(*t.image, l, top, r, b, RgbOf(brush_->Color()));
+    RasterFillRect(*t.image, l, top, r, b, ToQRgb(brush_->Color()));
   } else {
     const QRectF clipped = QRectF(QPointF(l, top), QPointF(r, b)).intersected(ImageRect(*t.image, 0));
     if (!clipped.isEmpty()) {
@@ -614,11 +610,11 @@ void TCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
     const std::int64_t x = X - t.ox, y = Y - t.oy, height = cache_->ascent + cache_->descent;
     const bool touches = x < t.image->width() && y < t.image->height() && x + width > 0 && y + height > 0;
     if (touches) {
-      if (brush_->Style() != bsClear) RasterFillRect(*t.image, x, y, x + width, y + height, RgbOf(brush_->Color()));
+      if (brush_->Style() != bsClear) RasterFillRect(*t.image, x, y, x + width, y + height, ToQRgb(brush_->Color()));
       QPainter painter;
       BeginPainter(painter, *t.image);
       painter.setFont(font);
-      painter.setPen(QColor::fromRgb(RgbOf(font_->Color())));
+      painter.setPen(QColor::fromRgb(ToQRgb(font_->Color())));
       painter.drawText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y + cache_->ascent)), ShapeableText(Text));
     }
     Changed();
@@ -670,7 +666,7 @@ void TCanvas::SetPixels(std::int32_t X, std::int32_t Y, TColor Color) {
   const TTarget t = TargetOf(RequireHandle());
   if (!t) return;
   Changing();
-  RasterFillRect(*t.image, X - t.ox, Y - t.oy, X - t.ox + 1, Y - t.oy + 1, RgbOf(Color));
+  RasterFillRect(*t.image, X - t.ox, Y - t.oy, X - t.ox + 1, Y - t.oy + 1, ToQRgb(Color));
   Changed();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Inside the toolkit only: a toolkit colour as a Qt colour.
+// Inside the toolkit only: a toolkit colour as a Qt colour; the one place
+// the toolkit converts them.
 #include <QColor>
 #include <cstdint>
 
@@ -8,10 +9,11 @@
 
 namespace orbimeter {
 
+// An RGB value as ColorToRGB gives it (red in the low byte), opaque.
+inline QRgb RGBToQRgb(std::uint32_t rgb) { return qRgb(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)); }
+
 // System colours resolved; toolkit colours are opaque.
-inline QColor ToQColor(TColor color) {
-  const std::uint32_t rgb = ColorToRGB(color);
-  return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
+inline QRgb ToQRgb(TColor color) { return RGBToQRgb(ColorToRGB(color)); }
+inline QColor ToQColor(TColor color) { return QColor::fromRgb(ToQRgb(color)); }
 
 }  // namespace orbimeter

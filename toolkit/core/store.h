@@ -4,7 +4,11 @@
 namespace orbimeter {
 
 // The middle of every setter: compare with the stored value, store on a
-// difference, and say whether there was one (the caller then notifies).
+// difference, and say whether there was one (the caller then notifies):
+//
+//   void TTrackBar::SetPageSize(std::int32_t value) {
+//     if (StoreChanged(pageSize_, value)) UpdateWidget();
+//   }
 
 template <typename T>
 bool StoreChanged(T& Field, const T& Value) {
