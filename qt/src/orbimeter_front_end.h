@@ -6,9 +6,44 @@
 // ORBIMETER_FRONT_END as its class (which has gauge() and an OrbimeterViews
 // views_), write ORBIMETER_DEFINE_FRONT_END, and undefine ORBIMETER_FRONT_END
 // again (sources are compiled together).
+#include <cstdint>
+
 #include "gauge/orbimeter.h"
 #include "orbimeter_surface.h"
 #include "orbimeter_views.h"
+#include "toolkit/core/event_depth.h"
+
+// The gauge of a front end (a widget, an item), which reports to it: the
+// zone events as its signals, after the gauge's own handlers. It counts how
+// deep it is inside its own events and signals, whose handlers may delete
+// the front end while the gauge's code below them still runs; the front end
+// then leaves the gauge to go later (OrbimeterDisposeGauge). Release, as the
+// front end goes, stops every report.
+template <class FrontEnd>
+class OrbimeterFrontEndGauge : public orbimeter::TOrbimeter {
+ public:
+  explicit OrbimeterFrontEndGauge(FrontEnd* frontEnd) : TOrbimeter(nullptr), frontEnd_(frontEnd) {}
+
+  bool InEvent() const { return depth_.Inside(); }
+  void Release() { frontEnd_ = nullptr; }
+
+  void DoNeedleZoneEnter(std::int32_t N, std::int32_t Z) override {
+    if (!frontEnd_) return;
+    const auto inside = depth_.Enter();
+    TOrbimeter::DoNeedleZoneEnter(N, Z);
+    if (frontEnd_) emit frontEnd_->needleZoneEntered(N, Z);
+  }
+  void DoNeedleZoneExit(std::int32_t N, std::int32_t Z) override {
+    if (!frontEnd_) return;
+    const auto inside = depth_.Enter();
+    TOrbimeter::DoNeedleZoneExit(N, Z);
+    if (frontEnd_) emit frontEnd_->needleZoneExited(N, Z);
+  }
+
+ protected:
+  FrontEnd* frontEnd_;
+  orbimeter::TEventDepth depth_;
+};
 
 #define ORBIMETER_FORWARD_PROPERTY(Type, name, setter, part, doc)                          \
   Type ORBIMETER_FRONT_END::name() const { return OrbimeterSurface::name(*gauge()); } \

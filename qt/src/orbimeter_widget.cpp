@@ -14,11 +14,11 @@
 
 #include "gauge/orbimeter.h"
 #include "orbimeter_accessible.h"
+#include "orbimeter_front_end.h"
 #include "orbimeter_palette.h"
 #include "orbimeter_surface.h"
 #include "orbimeter_views.h"
 #include "toolkit/controls/foreign_host_qt.h"
-#include "toolkit/core/event_depth.h"
 #include "toolkit/graphics/canvas.h"
 
 using namespace orbimeter;
@@ -36,58 +36,38 @@ constexpr int kReadablePixels = 9;
 
 // The gauge that reports to its widget. The widget takes none of the gauge's
 // events: those stay free for the program.
-class OrbimeterWidget::Gauge final : public TOrbimeter {
+class OrbimeterWidget::Gauge final : public OrbimeterFrontEndGauge<OrbimeterWidget> {
  public:
-  explicit Gauge(OrbimeterWidget* widget) : TOrbimeter(nullptr), widget_(widget) {}
+  using OrbimeterFrontEndGauge::OrbimeterFrontEndGauge;
 
-  // Inside one of its own events or signals, whose handler may delete the
-  // widget: the gauge's code below the handler is still running then.
-  bool InEvent() const { return depth_.Inside(); }
   // The widget is going: nothing is reported any more, not even to the
   // gauge's own handlers, and the window leaves the widget now.
   void Release() {
-    widget_ = nullptr;
+    OrbimeterFrontEndGauge::Release();
     DestroyHandle();
-  }
-
-  void DoNeedleZoneEnter(std::int32_t N, std::int32_t Z) override {
-    if (!widget_) return;
-    const auto inside = depth_.Enter();
-    TOrbimeter::DoNeedleZoneEnter(N, Z);
-    if (widget_) emit widget_->needleZoneEntered(N, Z);
-  }
-  void DoNeedleZoneExit(std::int32_t N, std::int32_t Z) override {
-    if (!widget_) return;
-    const auto inside = depth_.Enter();
-    TOrbimeter::DoNeedleZoneExit(N, Z);
-    if (widget_) emit widget_->needleZoneExited(N, Z);
   }
 
  protected:
   // The announcement runs inside the setter that made the change.
   void ModelChanged(unsigned Parts) override {
-    if (!widget_) return;
+    if (!frontEnd_) return;
     const auto inside = depth_.Enter();
-    widget_->announceChanges(Parts);
+    frontEnd_->announceChanges(Parts);
   }
   // Also a gauge switched to anti-aliased drawing through gauge() finds the
   // service started.
   void Paint() override {
     if (UseGDIPlus()) OrbimeterEnsureDrawingService();
     TOrbimeter::Paint();
-    if (widget_) emit widget_->painted(static_cast<double>(PaintTime()));
+    if (frontEnd_) emit frontEnd_->painted(static_cast<double>(PaintTime()));
   }
   // Every message, the paint and the mouse's among them, may end in a
   // handler of the program's.
   void WndProc(TMessage& Message) override {
     const auto inside = depth_.Enter();
     TOrbimeter::WndProc(Message);
-    if (Message.Msg == CM_CURSORCHANGED && widget_) widget_->setCursor(CursorShapeOf(Cursor()));
+    if (Message.Msg == CM_CURSORCHANGED && frontEnd_) frontEnd_->setCursor(CursorShapeOf(Cursor()));
   }
-
- private:
-  OrbimeterWidget* widget_;
-  TEventDepth depth_;
 };
 
 OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std::make_unique<Gauge>(this)) {

@@ -15,7 +15,6 @@
 #include "orbimeter_needle_layer.h"
 #include "orbimeter_palette.h"
 #include "toolkit/core/exceptions.h"
-#include "toolkit/core/event_depth.h"
 
 using namespace orbimeter;
 
@@ -28,15 +27,10 @@ constexpr int kImplicitExtent = 200;
 
 // The gauge that reports to its item. It has no window: it paints only its
 // face, into the item's picture of it; the needles are the scene graph's.
-class OrbimeterItem::Gauge final : public TOrbimeter {
+class OrbimeterItem::Gauge final : public OrbimeterFrontEndGauge<OrbimeterItem> {
  public:
-  explicit Gauge(OrbimeterItem* item) : TOrbimeter(nullptr), item_(item) {}
+  using OrbimeterFrontEndGauge::OrbimeterFrontEndGauge;
 
-  // Inside one of its own events or signals, whose handler may delete the
-  // item: the gauge's code below the handler is still running then.
-  bool InEvent() const { return depth_.Inside(); }
-  // The item is going: nothing is reported any more.
-  void Release() { item_ = nullptr; }
   // QML sets declared properties in no order of ours: as while a form is
   // read, the value waits for the range, and everything is announced once at
   // the end.
@@ -45,30 +39,18 @@ class OrbimeterItem::Gauge final : public TOrbimeter {
   // The seconds of the paint since the last call, if there was one.
   std::optional<double> TakePaintTime() { return std::exchange(painted_, std::nullopt); }
 
-  void DoNeedleZoneEnter(std::int32_t N, std::int32_t Z) override {
-    if (!item_) return;
-    const auto inside = depth_.Enter();
-    TOrbimeter::DoNeedleZoneEnter(N, Z);
-    if (item_) emit item_->needleZoneEntered(N, Z);
-  }
-  void DoNeedleZoneExit(std::int32_t N, std::int32_t Z) override {
-    if (!item_) return;
-    const auto inside = depth_.Enter();
-    TOrbimeter::DoNeedleZoneExit(N, Z);
-    if (item_) emit item_->needleZoneExited(N, Z);
-  }
   void InvalidateScale() override {
     TOrbimeter::InvalidateScale();
-    if (item_) item_->faceChanged();
+    if (frontEnd_) frontEnd_->faceChanged();
   }
 
  protected:
   void ModelChanged(unsigned Parts) override {
-    if (!item_) return;
+    if (!frontEnd_) return;
     const auto inside = depth_.Enter();
-    if (Parts & (mpLook | mpZones)) item_->faceChanged();
-    if (Parts & (mpNeedles | mpMotion)) item_->needlesChanged();
-    item_->announceChanges(Parts);
+    if (Parts & (mpLook | mpZones)) frontEnd_->faceChanged();
+    if (Parts & (mpNeedles | mpMotion)) frontEnd_->needlesChanged();
+    frontEnd_->announceChanges(Parts);
   }
   // The face alone: the needles are drawn apart. The item says so once its
   // pictures are whole (TakePaintTime).
@@ -83,8 +65,6 @@ class OrbimeterItem::Gauge final : public TOrbimeter {
   }
 
  private:
-  OrbimeterItem* item_;
-  TEventDepth depth_;
   std::optional<double> painted_;
 };
 
