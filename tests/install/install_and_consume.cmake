@@ -78,7 +78,10 @@ if(SHARED)
   foreach(line ${lines})
     string(REGEX REPLACE "^[0-9a-f]* *[A-Za-z] " "" name "${line}")
     if(NOT name MATCHES "(^| |\\*)(orbimeter::|Orbimeter[A-Za-z]*(::|$)|std::|__gnu_cxx::)"
-       AND NOT name MATCHES "^(_edata|_end|__bss_start|_init|_fini)$")
+       AND NOT name MATCHES "^(_edata|_end|__bss_start|_init|_fini)$"
+       # Qt's types as UndefinedBehaviorSanitizer checks them, and
+       # AddressSanitizer's marks of exported variables.
+       AND NOT name MATCHES "^typeinfo (name )?for Q[A-Za-z0-9_]*$|^__odr_asan\\.")
       message(FATAL_ERROR "liborbimeter exports a name outside its namespaces: ${name}")
     endif()
   endforeach()
