@@ -10,7 +10,7 @@
 #include "side_by_side.h"
 
 #include "toolkit/controls/controls.h"
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/graphics/bitmap.h"
 
 namespace orbimeter {

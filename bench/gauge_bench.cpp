@@ -18,7 +18,7 @@
 
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 
 namespace orbimeter {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "drawing/gdip_binding.h"
+#include "drawing/gdip_binding_p.h"
 
 namespace orbimeter {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "drawing/gdip_objects.h"
+#include "drawing/gdip_objects_p.h"
 
 namespace orbimeter {
 

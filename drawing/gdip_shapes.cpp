@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "drawing/gdip_objects.h"
+#include "drawing/gdip_objects_p.h"
 
 namespace orbimeter {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drawing/gdip_objects.h"
+#include "drawing/gdip_objects_p.h"
 #include "toolkit/core/conversions.h"
 #include "toolkit/core/text_case.h"
 #include "toolkit/core/utf.h"

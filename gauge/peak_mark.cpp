@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The peak mark: its geometry, and its drawing on both paths, under the
 // needle so that a needle standing at its peak covers it.
-#include "gauge/peak_mark.h"
+#include "gauge/peak_mark_p.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,7 +18,7 @@
 #include "orbimeter_palette.h"
 #include "orbimeter_surface.h"
 #include "orbimeter_views.h"
-#include "toolkit/controls/foreign_host_qt.h"
+#include "toolkit/controls/foreign_host_p.h"
 #include "toolkit/graphics/canvas.h"
 
 using namespace orbimeter;

@@ -17,7 +17,7 @@
 
 #include "demo/uMain.h"
 #include "toolkit/controls/dialogs.h"
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 
 namespace orbimeter {
 

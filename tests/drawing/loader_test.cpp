@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "drawing/DynamicGDIPlusOBJ.h"
-#include "drawing/gdip_objects.h"
+#include "drawing/gdip_objects_p.h"
 
 namespace orbimeter {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "gauge_probe.h"
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/modal_seam.h"
 #include "toolkit/graphics/bitmap.h"

@@ -17,7 +17,7 @@
 #include "render_probe.h"
 #include "shown_probe.h"
 #include "toolkit/controls/comctrls.h"
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/graphics/canvas.h"
 
 namespace orbimeter {

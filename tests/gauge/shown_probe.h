@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gauge_probe.h"
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 
 namespace orbimeter {
 

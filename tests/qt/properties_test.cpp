@@ -16,7 +16,7 @@
 #include "gauge/orbimeter.h"
 #include "orbimeter/OrbimeterWidget.h"
 #include "qt_fixture.h"
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 
 namespace orbimeter {
 

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/dialogs.h"
 #include "toolkit/controls/forms.h"
-#include "toolkit/controls/forms_qt.h"
+#include "toolkit/controls/forms_p.h"
 
 namespace orbimeter {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "toolkit/controls/stdctrls.h"
-#include "toolkit/controls/widget_control_qt.h"
+#include "toolkit/controls/widget_control_p.h"
 
 namespace orbimeter {
 

@@ -8,7 +8,7 @@
 
 #include "toolkit/controls/combobox.h"
 #include "toolkit/controls/forms.h"
-#include "toolkit/controls/widget_control_qt.h"
+#include "toolkit/controls/widget_control_p.h"
 #include "toolkit/core/text_case.h"
 
 namespace orbimeter {

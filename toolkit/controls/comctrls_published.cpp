@@ -4,9 +4,9 @@
 // their page control's block, in page order, each with its PageIndex. The
 // list's items are made at run time and are not stored.
 #include "toolkit/controls/comctrls.h"
-#include "toolkit/controls/comctrls_published.h"
+#include "toolkit/controls/comctrls_published_p.h"
+#include "toolkit/controls/published_helpers_p.h"
 #include "toolkit/controls/std_dialogs.h"
-#include "toolkit/controls/published_helpers.h"
 #include "toolkit/forms/published.h"
 
 namespace orbimeter {

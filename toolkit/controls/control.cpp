@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
 
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/controls_published.h"
-#include "toolkit/controls/controls_qt.h"
 #include "toolkit/core/exceptions.h"
 
 namespace orbimeter {

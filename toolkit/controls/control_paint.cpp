@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/core/scope_exit.h"
-#include "toolkit/graphics/canvas_binding.h"
+#include "toolkit/graphics/canvas_binding_p.h"
 #include "toolkit/graphics/color_qt.h"
 
 namespace orbimeter {

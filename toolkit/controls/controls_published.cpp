@@ -14,14 +14,14 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/controls/comctrls_published.h"
+#include "toolkit/controls/comctrls_published_p.h"
 #include "toolkit/controls/extctrls.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/stdctrls.h"
 #include "toolkit/controls/timer.h"
 #include "toolkit/core/text_case.h"
-#include "toolkit/forms/binary_data.h"
-#include "toolkit/controls/published_helpers.h"
+#include "toolkit/forms/binary_data_p.h"
+#include "toolkit/controls/published_helpers_p.h"
 #include "toolkit/forms/published.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/canvas.h"

@@ -5,8 +5,8 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
-#include "toolkit/controls/controls_qt.h"
-#include "toolkit/controls/modal_seam_qt.h"
+#include "toolkit/controls/controls_p.h"
+#include "toolkit/controls/modal_seam_p.h"
 
 namespace orbimeter {
 

@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "toolkit/controls/controls_qt.h"
-#include "toolkit/controls/focus_qt.h"
+#include "toolkit/controls/controls_p.h"
+#include "toolkit/controls/focus_p.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/core/exceptions.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window of a parentless control inside a Qt widget the toolkit does not own.
-#include "toolkit/controls/controls_qt.h"
-#include "toolkit/controls/foreign_host_qt.h"
+#include "toolkit/controls/controls_p.h"
+#include "toolkit/controls/foreign_host_p.h"
 
 namespace orbimeter {
 

@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "toolkit/controls/controls_qt.h"
-#include "toolkit/controls/forms_qt.h"
-#include "toolkit/controls/modal_seam_qt.h"
+#include "toolkit/controls/controls_p.h"
+#include "toolkit/controls/forms_p.h"
+#include "toolkit/controls/modal_seam_p.h"
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/rounding.h"
 

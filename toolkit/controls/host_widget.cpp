@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "toolkit/controls/controls_qt.h"
-#include "toolkit/controls/foreign_host_qt.h"
+#include "toolkit/controls/controls_p.h"
+#include "toolkit/controls/foreign_host_p.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/core/exceptions.h"
 

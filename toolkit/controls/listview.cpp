@@ -6,9 +6,9 @@
 
 #include "toolkit/controls/comctrls.h"
 #include "toolkit/core/exceptions.h"
-#include "toolkit/core/list_error.h"
+#include "toolkit/core/list_error_p.h"
 #include "toolkit/core/rounding.h"
-#include "toolkit/graphics/canvas_binding.h"
+#include "toolkit/graphics/canvas_binding_p.h"
 
 namespace orbimeter {
 

@@ -2,9 +2,9 @@
 // The modal seam: one handler at a time, offered each modal window once.
 #include <utility>
 
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/forms.h"
-#include "toolkit/controls/modal_seam_qt.h"
+#include "toolkit/controls/modal_seam_p.h"
 
 namespace orbimeter {
 

@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "toolkit/controls/comctrls.h"
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/forms.h"
-#include "toolkit/controls/widget_control_qt.h"
-#include "toolkit/core/list_error.h"
+#include "toolkit/controls/widget_control_p.h"
+#include "toolkit/core/list_error_p.h"
 #include "toolkit/graphics/font_qt.h"
 
 namespace orbimeter {

@@ -7,7 +7,7 @@
 
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/radiogroup.h"
-#include "toolkit/controls/widget_control_qt.h"
+#include "toolkit/controls/widget_control_p.h"
 
 namespace orbimeter {
 

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/edits.h"
 #include "toolkit/controls/forms.h"
-#include "toolkit/controls/widget_control_qt.h"
+#include "toolkit/controls/widget_control_p.h"
 #include "toolkit/core/conversions.h"
 
 namespace orbimeter {

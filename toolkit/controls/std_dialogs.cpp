@@ -7,9 +7,9 @@
 #include <QFontDialog>
 #include <QFontInfo>
 
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/forms.h"
-#include "toolkit/controls/modal_seam_qt.h"
+#include "toolkit/controls/modal_seam_p.h"
 #include "toolkit/graphics/color_qt.h"
 #include "toolkit/graphics/font_qt.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "toolkit/controls/controls_published.h"
-#include "toolkit/controls/published_helpers.h"
+#include "toolkit/controls/published_helpers_p.h"
 #include "toolkit/controls/stdctrls.h"
 #include "toolkit/forms/published.h"
 

@@ -5,7 +5,7 @@
 
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/trackbar.h"
-#include "toolkit/controls/widget_control_qt.h"
+#include "toolkit/controls/widget_control_p.h"
 #include "toolkit/core/store.h"
 
 namespace orbimeter {

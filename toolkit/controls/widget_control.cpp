@@ -9,8 +9,8 @@
 #include <QProxyStyle>
 #include <QResizeEvent>
 
-#include "toolkit/controls/controls_qt.h"
-#include "toolkit/controls/widget_control_qt.h"
+#include "toolkit/controls/controls_p.h"
+#include "toolkit/controls/widget_control_p.h"
 #include "toolkit/graphics/font_qt.h"
 
 namespace orbimeter {

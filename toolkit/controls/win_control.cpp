@@ -2,10 +2,10 @@
 // TWinControl: child controls, alignment, the window and its parameters.
 #include <algorithm>
 
-#include "toolkit/controls/controls_qt.h"
-#include "toolkit/controls/focus_qt.h"
+#include "toolkit/controls/controls_p.h"
+#include "toolkit/controls/focus_p.h"
 #include "toolkit/core/exceptions.h"
-#include "toolkit/core/list_error.h"
+#include "toolkit/core/list_error_p.h"
 #include "toolkit/core/scope_exit.h"
 
 namespace orbimeter {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "toolkit/core/list_error.h"
+#include "toolkit/core/list_error_p.h"
 
 namespace orbimeter {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "toolkit/core/list_error.h"
+#include "toolkit/core/list_error_p.h"
 #include "toolkit/core/text_case.h"
 
 namespace orbimeter {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "toolkit/core/list_error.h"
+#include "toolkit/core/list_error_p.h"
 
 namespace orbimeter {
 

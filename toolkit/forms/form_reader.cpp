@@ -7,9 +7,9 @@
 #include "toolkit/core/colortext.h"
 #include "toolkit/core/text_case.h"
 #include "toolkit/forms/form_stream.h"
-#include "toolkit/forms/lexer.h"
+#include "toolkit/forms/lexer_p.h"
 #include "toolkit/forms/published.h"
-#include "toolkit/forms/text_util.h"
+#include "toolkit/forms/text_util_p.h"
 
 namespace orbimeter {
 

@@ -6,7 +6,7 @@
 #include "toolkit/core/colortext.h"
 #include "toolkit/forms/form_stream.h"
 #include "toolkit/forms/published.h"
-#include "toolkit/forms/text_util.h"
+#include "toolkit/forms/text_util_p.h"
 
 namespace orbimeter {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/lexer.h"
+#include "toolkit/forms/lexer_p.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "toolkit/core/conversions.h"
 #include "toolkit/core/utf.h"
-#include "toolkit/forms/text_util.h"
+#include "toolkit/forms/text_util_p.h"
 
 namespace orbimeter {
 

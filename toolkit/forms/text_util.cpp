@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/text_util.h"
+#include "toolkit/forms/text_util_p.h"
 
 #include <algorithm>
 #include <charconv>

@@ -7,7 +7,7 @@
 
 #include "toolkit/core/exceptions.h"
 #include "toolkit/core/text_case.h"
-#include "toolkit/graphics/bitmap_qt.h"
+#include "toolkit/graphics/bitmap_p.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/color_qt.h"
 #include "toolkit/graphics/dc_qt.h"

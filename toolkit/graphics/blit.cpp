@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "toolkit/graphics/bitmap_qt.h"
+#include "toolkit/graphics/bitmap_p.h"
 
 namespace orbimeter {
 

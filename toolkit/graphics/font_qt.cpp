@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "toolkit/graphics/qt_application.h"
+#include "toolkit/graphics/qt_application_p.h"
 
 namespace orbimeter {
 

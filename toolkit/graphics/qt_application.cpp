@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/graphics/qt_application.h"
+#include "toolkit/graphics/qt_application_p.h"
 
 #include <QApplication>
 #include <cstdlib>

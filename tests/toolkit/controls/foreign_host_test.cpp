@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "probe.h"
-#include "toolkit/controls/foreign_host_qt.h"
+#include "toolkit/controls/foreign_host_p.h"
 
 namespace orbimeter {
 

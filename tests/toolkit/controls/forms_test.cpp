@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "box_answerer.h"
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/stdctrls.h"
 #include "toolkit/core/exceptions.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "toolkit/controls/comctrls.h"
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/forms.h"
 
 namespace orbimeter {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "toolkit/controls/controls.h"
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 
 namespace orbimeter {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "box_answerer.h"
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/dialogs.h"
 #include "toolkit/controls/extctrls.h"
 #include "toolkit/controls/forms.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/stdctrls.h"
 
 namespace orbimeter {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/forms/binary_data.h"
+#include "toolkit/forms/binary_data_p.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "toolkit/core/event_depth.h"
 #include "toolkit/core/rounding.h"
 #include "toolkit/graphics/dc_qt.h"
-#include "toolkit/graphics/qt_application.h"
+#include "toolkit/graphics/qt_application_p.h"
 
 class QPainter;
 

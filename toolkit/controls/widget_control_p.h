@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <string>
 
-#include "toolkit/controls/controls_qt.h"
+#include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/widget_control.h"
 #include "toolkit/graphics/color_qt.h"
 

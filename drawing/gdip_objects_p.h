@@ -7,7 +7,7 @@
 #include <string>
 
 #include "drawing/DynamicGDIPlusAPI.h"
-#include "drawing/gdip_binding.h"
+#include "drawing/gdip_binding_p.h"
 
 namespace orbimeter {
 
