@@ -8,6 +8,7 @@
 
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/geometry.h"
+#include "gauge/knob_picture.h"
 #include "gauge/layout.h"
 #include "gauge/needle_geometry.h"
 #include "gauge/orbimeter.h"
@@ -115,6 +116,10 @@ void TNeedle::RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double Star
   const std::int64_t r = f.KnobRadius;
   const auto box = BoxAround(f.Cx, f.Cy, r);
   if (!box || !FitsInt32(2 * r)) return;
+  if (!FKnobPicture) FKnobPicture = std::make_unique<TKnobPicture>();
+  if (FKnobPicture->Draw(graphics, static_cast<std::int32_t>(f.Cx), static_cast<std::int32_t>(f.Cy), f.KnobRadius,
+                         f.Width, ColorToARGB(FCenter->Color()), ColorToARGB(FColor)))
+    return;
   graphics.FillEllipse(&brush, box->Left, box->Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));
   graphics.DrawEllipse(&pen, box->Left, box->Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));
 }

@@ -61,6 +61,8 @@ class TNeedleCenter : public TPersistent {
   bool FVisible = Default::Visible;
 };
 
+class TKnobPicture;
+
 class TNeedle : public TCollectionItem {
  public:
   // Joins Collection (which repaints at once), then takes its defaults
@@ -203,6 +205,8 @@ class TNeedle : public TCollectionItem {
   long double FMotionTime = 0;  // the clock's time of FShown and FPeak
   TPeakState FPeak;
   long double FPeakShown = 0;   // where the mark is drawn
+  // The anti-aliased knob's picture, made at its first paint.
+  std::unique_ptr<TKnobPicture> FKnobPicture;
   // The gauge's record of the box the needle covers on the screen, as of its
   // last paint or change; none until then.
   friend class TCustomOrbimeter;
