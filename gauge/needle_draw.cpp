@@ -68,6 +68,17 @@ TRect TNeedle::Bounds(const TRect& Rect, long double StartAngle, std::int32_t Ce
           std::max(needle.Bottom, mark.Bottom)};
 }
 
+std::vector<TRect> TNeedle::Pieces(const TRect& Rect, long double StartAngle, std::int32_t CenterX,
+                                   std::int32_t CenterY, std::int32_t Radius) const {
+  if (!FVisible || Rect.IsEmpty() || !Gauge()) return {};
+  const TNeedleFrame f = FrameOf(*this, Rect, StartAngle, CenterX, CenterY, Radius);
+  std::vector<TRect> pieces = NeedlePieces({f.Cx, f.Cy, f.Length, f.Angle, FShape == nsArrow, f.Width,
+                                            FCenter->Visible(), f.KnobRadius, AntiAliased(*this)});
+  const TRect mark = PeakMarkBox(Rect, StartAngle, CenterX, CenterY, Radius);
+  if (!mark.IsEmpty()) pieces.push_back(mark);
+  return pieces;
+}
+
 void TNeedle::RenderCanvas(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
                            std::int32_t CenterY, std::int32_t Radius) {
   const TNeedleFrame f = FrameOf(*this, Rect, StartAngle, CenterX, CenterY, Radius);

@@ -52,6 +52,10 @@ struct TBox {
     Right = std::max(Right, r);
     Bottom = std::max(Bottom, b);
   }
+  TRect Rect() const {
+    if (Empty) return {};
+    return {SaturateInt32(Left), SaturateInt32(Top), SaturateInt32(Right), SaturateInt32(Bottom)};
+  }
 };
 
 }  // namespace
@@ -88,7 +92,64 @@ TRect NeedleBounds(const TNeedleExtent& n) {
     box.Add(cx + r, cy + r, halfPen);
   }
   if (box.Empty) return {};
-  return {SaturateInt32(box.Left), SaturateInt32(box.Top), SaturateInt32(box.Right), SaturateInt32(box.Bottom)};
+  return box.Rect();
+}
+
+std::vector<TRect> NeedlePieces(const TNeedleExtent& n) {
+  const TRect whole = NeedleBounds(n);
+  if (whole.IsEmpty()) return {};
+  const std::int64_t wholeArea = std::int64_t{whole.Width()} * whole.Height();
+  // Where the shaft runs: from the centre to the farthest point drawn along it.
+  const long double cx = static_cast<long double>(n.Cx), cy = static_cast<long double>(n.Cy);
+  const TPointX tip = PointAt(n.Cx, n.Cy, n.Length, n.AngleDeg);
+  if (!std::isfinite(tip.X) || !std::isfinite(tip.Y) || n.Length <= 0) return {whole};
+  const long double tx = std::nearbyint(tip.X), ty = std::nearbyint(tip.Y);
+  // The anti-aliased head of a needle shorter than it reaches behind the centre.
+  const long double length = std::hypot(tx - cx, ty - cy), behind = 2.0L * n.Width - length;
+  const long double sx = n.Arrow && length > 0 && behind > 0 ? cx - (tx - cx) / length * behind : cx;
+  const long double sy = n.Arrow && length > 0 && behind > 0 ? cy - (ty - cy) / length * behind : cy;
+  const long double dx = tx - sx, dy = ty - sy;
+  // Every pixel drawn lies within this of the line from the centre to the
+  // tip: the arrow head's half width (the width itself), its rounding, the
+  // soft edge; as in NeedleBounds.
+  const std::int64_t reach = std::int64_t{n.Width} + 3;
+  const long double across = 2.0L * reach + 1;
+  // k pieces hold about |dx| |dy| / k + across (|dx| + |dy|) + k across²
+  // pixels; each rectangle more costs about kPieceCost pixels' worth of
+  // copying. The best k, then whether it beats one box by enough.
+  constexpr long double kPieceCost = 1500;
+  constexpr int kMaxPieces = 24;
+  const long double ax = std::fabs(dx), ay = std::fabs(dy);
+  const long double best = std::sqrt(ax * ay / (across * across + kPieceCost));
+  const int k = static_cast<int>(std::clamp<long double>(std::nearbyint(best), 1, kMaxPieces));
+  if (k < 2) return {whole};
+  std::vector<TRect> pieces;
+  pieces.reserve(static_cast<std::size_t>(k) + 1);
+  std::int64_t area = 0;
+  for (int i = 0; i < k; ++i) {
+    TBox piece;
+    const long double t0 = static_cast<long double>(i) / k, t1 = static_cast<long double>(i + 1) / k;
+    piece.Add(sx + dx * t0, sy + dy * t0, reach);
+    piece.Add(sx + dx * t1, sy + dy * t1, reach);
+    pieces.push_back(piece.Rect());
+  }
+  if (n.Knob) {
+    TBox knob;
+    const std::int64_t r = n.KnobRadius, halfPen = (std::int64_t{n.Width} + 1) / 2 + 2;
+    knob.Add(cx - r, cy - r, halfPen);
+    knob.Add(cx + r, cy + r, halfPen);
+    pieces.push_back(knob.Rect());
+  }
+  // Nothing is drawn outside the whole box: the pieces stay inside it.
+  for (TRect& p : pieces) {
+    p = {std::max(p.Left, whole.Left), std::max(p.Top, whole.Top), std::min(p.Right, whole.Right),
+         std::min(p.Bottom, whole.Bottom)};
+    if (!p.IsEmpty()) area += std::int64_t{p.Width()} * p.Height();
+  }
+  // Pieces that cover most of the box are not worth their extra copies.
+  if (area + kPieceCost * static_cast<long double>(pieces.size()) >= 0.75L * wholeArea) return {whole};
+  std::erase_if(pieces, [](const TRect& p) { return p.IsEmpty(); });
+  return pieces;
 }
 
 }  // namespace orbimeter

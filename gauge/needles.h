@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "gauge/motion.h"
 #include "toolkit/core/collection.h"
@@ -146,6 +147,10 @@ class TNeedle : public TCollectionItem {
   // path it would take (NeedleBounds); empty when it draws nothing.
   TRect Bounds(const TRect& Rect, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
                std::int32_t Radius) const;
+  // The same pixels in pieces along a long needle (NeedlePieces) and the
+  // peak mark's box; Bounds alone where pieces would not pay.
+  std::vector<TRect> Pieces(const TRect& Rect, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
+                            std::int32_t Radius) const;
 
  protected:
   // Into another needle: everything but AdjustLength; the zone is copied
@@ -207,10 +212,10 @@ class TNeedle : public TCollectionItem {
   long double FPeakShown = 0;   // where the mark is drawn
   // The anti-aliased knob's picture, made at its first paint.
   std::unique_ptr<TKnobPicture> FKnobPicture;
-  // The gauge's record of the box the needle covers on the screen, as of its
-  // last paint or change; none until then.
+  // The gauge's record of the boxes the needle covers on the screen, as of
+  // its last paint or change; none until then.
   friend class TCustomOrbimeter;
-  std::optional<TRect> FShownBounds;
+  std::optional<std::vector<TRect>> FShownBounds;
 };
 
 class TNeedles : public TCollection {

@@ -113,26 +113,28 @@ TDialLayout TCustomOrbimeter::ScaledDialLayout(const TRect& Inner, long double S
   return ComputeDialLayout(SaturateInt32(Inner.Width()), SaturateInt32(Inner.Height()), input);
 }
 
-TRect TCustomOrbimeter::NeedleBoxNow(TNeedle* Needle) const {
+std::vector<TRect> TCustomOrbimeter::NeedlePiecesNow(TNeedle* Needle) const {
   const TRect rect = ScaledDialRect(ScaledClientRect());
   const TDialLayout layout = ScaledDialLayout(rect, FPixelScale);
-  const TRect box = Needle->Bounds(rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
-  if (FDeviceRatio == 1 || box.IsEmpty()) return box;
+  std::vector<TRect> pieces = Needle->Pieces(rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
+  if (FDeviceRatio == 1) return pieces;
   // Outward to whole logical pixels.
   const auto down = [this](std::int32_t v) { return SaturateInt32(static_cast<std::int64_t>(std::floor(v / FDeviceRatio))); };
   const auto up = [this](std::int32_t v) { return SaturateInt32(static_cast<std::int64_t>(std::ceil(v / FDeviceRatio))); };
-  return {down(box.Left), down(box.Top), up(box.Right), up(box.Bottom)};
+  for (TRect& box : pieces) box = {down(box.Left), down(box.Top), up(box.Right), up(box.Bottom)};
+  return pieces;
 }
 
 void TCustomOrbimeter::InvalidateNeedle(TNeedle* Needle) {
-  const TRect now = NeedleBoxNow(Needle);
+  std::vector<TRect> now = NeedlePiecesNow(Needle);
   if (Needle->FShownBounds) {
-    InvalidateRect(*Needle->FShownBounds);
-    InvalidateRect(now);
+    std::vector<TRect> both = std::move(*Needle->FShownBounds);
+    both.insert(both.end(), now.begin(), now.end());
+    InvalidateRects(both);
   } else {
     InvalidateRect(ClientRect());
   }
-  Needle->FShownBounds = now;
+  Needle->FShownBounds = std::move(now);
 }
 
 void TCustomOrbimeter::PaintFace() {
@@ -160,7 +162,7 @@ void TCustomOrbimeter::Paint() {
   for (int i = 0; i < FNeedles->Count(); ++i) {
     TNeedle* needle = FNeedles->Items(i);
     needle->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
-    needle->FShownBounds = NeedleBoxNow(needle);
+    needle->FShownBounds = NeedlePiecesNow(needle);
   }
 
   std::int64_t end = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/core/rounding.h"
 #include "toolkit/graphics/pixel_budget.h"
 
 namespace orbimeter {
@@ -54,6 +55,17 @@ TDCSurface GetDCWholeSurface(HDC dc, TPoint* origin) {
   QImage* image = dc->Whole();
   if (origin) *origin = {dc->Origin().X - dc->PartOffset().X, dc->Origin().Y - dc->PartOffset().Y};
   return {image->bits(), image->width(), image->height(), static_cast<std::int32_t>(image->bytesPerLine())};
+}
+
+std::vector<TRect> GetDCShownRects(HDC dc) {
+  if (!dc || dc->ShownRects().empty()) return {};
+  // Whole-image pixels to the context's logical coordinates.
+  const std::int64_t dx = std::int64_t{dc->Origin().X} - dc->PartOffset().X;
+  const std::int64_t dy = std::int64_t{dc->Origin().Y} - dc->PartOffset().Y;
+  std::vector<TRect> rects = dc->ShownRects();
+  for (TRect& r : rects)
+    r = {SaturateInt32(r.Left + dx), SaturateInt32(r.Top + dy), SaturateInt32(r.Right + dx), SaturateInt32(r.Bottom + dy)};
+  return rects;
 }
 
 double GetDCPixelRatio(HDC dc) { return dc ? dc->PixelRatio() : 1; }
