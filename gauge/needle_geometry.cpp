@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gauge/cos_sin.h"
 #include "gauge/geometry.h"
 #include "toolkit/core/rounding.h"
 
@@ -11,12 +12,12 @@ namespace orbimeter {
 
 std::optional<std::array<TPoint, 7>> ArrowPolygon(long double Cx, long double Cy, std::int64_t Length,
                                                   std::int32_t Width, long double AngleDeg) {
-  const long double rad = DegToRad(AngleDeg), across = DegToRad(AngleDeg - 90);
-  const long double c = std::cos(rad), s = std::sin(rad);
+  const TCosSin along = CosSinDeg(AngleDeg), across = CosSinDeg(AngleDeg - 90);
+  const long double c = along.Cos, s = along.Sin;
   // From the centre to the base of the head; the length is whole pixels.
   const long double head = static_cast<long double>(Length - 2 * std::int64_t{Width});
   const long double dx = head * c, dy = head * s;
-  const long double gx = Width * std::cos(across), gy = Width * std::sin(across);
+  const long double gx = Width * across.Cos, gy = Width * across.Sin;
   const long double xs[7] = {Cx - gx * 0.5L,      Cx - gx * 0.5L - dx, Cx - gx - dx, Cx - Length * c,
                              Cx + gx - dx,        Cx + gx * 0.5L - dx, Cx + gx * 0.5L};
   const long double ys[7] = {Cy - gy * 0.5L,      Cy - gy * 0.5L - dy, Cy - gy - dy, Cy - Length * s,
