@@ -125,12 +125,43 @@ std::vector<TRect> TCustomOrbimeter::NeedlePiecesNow(TNeedle* Needle) const {
   return pieces;
 }
 
+namespace {
+
+std::int64_t AreaOf(const TRect& r) { return r.IsEmpty() ? 0 : r.Width() * r.Height(); }
+
+// The pieces a needle covered and covers, for one repaint. They come in the
+// same order along the shaft; after a small move each old piece and its new
+// one overlap, and their common box costs no more pixels than the two while
+// keeping the region to a few rectangles (each one more costs the window
+// system a union).
+std::vector<TRect> BothPieces(std::vector<TRect> Before, const std::vector<TRect>& Now) {
+  if (Before.size() != Now.size()) {
+    Before.insert(Before.end(), Now.begin(), Now.end());
+    return Before;
+  }
+  std::vector<TRect> both;
+  both.reserve(Before.size() * 2);
+  for (std::size_t i = 0; i < Now.size(); ++i) {
+    const TRect& a = Before[i];
+    const TRect& b = Now[i];
+    const TRect box{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                    std::max(a.Bottom, b.Bottom)};
+    if (!a.IsEmpty() && !b.IsEmpty() && AreaOf(box) <= AreaOf(a) + AreaOf(b)) {
+      both.push_back(box);
+    } else {
+      both.push_back(a);
+      both.push_back(b);
+    }
+  }
+  return both;
+}
+
+}  // namespace
+
 void TCustomOrbimeter::InvalidateNeedle(TNeedle* Needle) {
   std::vector<TRect> now = NeedlePiecesNow(Needle);
   if (Needle->FShownBounds) {
-    std::vector<TRect> both = std::move(*Needle->FShownBounds);
-    both.insert(both.end(), now.begin(), now.end());
-    InvalidateRects(both);
+    InvalidateRects(BothPieces(std::move(*Needle->FShownBounds), now));
   } else {
     InvalidateRect(ClientRect());
   }

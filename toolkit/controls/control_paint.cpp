@@ -332,8 +332,7 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
         if (ratio == 1 && !shown.empty() && painter.paintEngine() &&
             painter.paintEngine()->type() == QPaintEngine::Raster) {
           // Only what the region shows: the rest of the part was not drawn.
-          for (const QRect& r : shown)
-            painter.drawImage(clientArea.topLeft() + r.topLeft(), whole, r);
+          for (const QRect& r : shown) painter.drawImage(clientArea.topLeft() + r.topLeft(), PartOf(whole, r));
         } else if (ratio == 1) {
           CopyToPainter(painter, part.topLeft(), view);
         } else {

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "toolkit/core/rounding.h"
 #include "toolkit/graphics/pixel_budget.h"
@@ -110,6 +112,25 @@ bool BitBlt(HDC dest, std::int32_t x, std::int32_t y, std::int32_t width, std::i
   right = std::min({right, dest->Image()->width() - dx, source->Image()->width() - sx});
   bottom = std::min({bottom, dest->Image()->height() - dy, source->Image()->height() - sy});
   if (left >= right || top >= bottom) return true;
+  QImage& to = *dest->Image();
+  const QImage& from = *source->Image();
+  const auto span = [](const QImage& image) {
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(image.constBits());
+    return std::pair{start, start + static_cast<std::uintptr_t>(image.sizeInBytes())};
+  };
+  const auto [toStart, toEnd] = span(to);
+  const auto [fromStart, fromEnd] = span(from);
+  const bool apart = toEnd <= fromStart || fromEnd <= toStart;
+  if (apart && to.format() == from.format() && to.depth() == 32) {
+    // A plain copy of whole rows: what the painter's Source mode would do,
+    // without its set-up, which a copy of many small rectangles would pay
+    // for each.
+    const std::size_t bytes = static_cast<std::size_t>(right - left) * 4;
+    for (std::int64_t row = top; row < bottom; ++row)
+      std::memmove(to.scanLine(static_cast<int>(dy + row)) + (dx + left) * 4,
+                   from.constScanLine(static_cast<int>(sy + row)) + (sx + left) * 4, bytes);
+    return true;
+  }
   QPainter painter(dest->Image());
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(QPoint(static_cast<int>(dx + left), static_cast<int>(dy + top)), *source->Image(),
