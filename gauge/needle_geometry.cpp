@@ -118,7 +118,7 @@ std::vector<TRect> NeedlePieces(const TNeedleExtent& n) {
   // k pieces hold about |dx| |dy| / k + across (|dx| + |dy|) + k across²
   // pixels; each rectangle more costs about kPieceCost pixels' worth of
   // copying. The best k, then whether it beats one box by enough.
-  constexpr long double kPieceCost = 1500;
+  constexpr long double kPieceCost = 1000;
   constexpr int kMaxPieces = 24;
   const long double ax = std::fabs(dx), ay = std::fabs(dy);
   const long double best = std::sqrt(ax * ay / (across * across + kPieceCost));
