@@ -99,7 +99,11 @@ TRect NeedleBounds(const TNeedleExtent& n) {
 std::vector<TRect> NeedlePieces(const TNeedleExtent& n) {
   const TRect whole = NeedleBounds(n);
   if (whole.IsEmpty()) return {};
-  const std::int64_t wholeArea = std::int64_t{whole.Width()} * whole.Height();
+  // Areas in floating point: a box of the full int32 range overflows 64 bits.
+  const auto areaOf = [](const TRect& r) {
+    return static_cast<long double>(r.Width()) * static_cast<long double>(r.Height());
+  };
+  const long double wholeArea = areaOf(whole);
   // Where the shaft runs: from the centre to the farthest point drawn along it.
   const long double cx = static_cast<long double>(n.Cx), cy = static_cast<long double>(n.Cy);
   const TPointX tip = PointAt(n.Cx, n.Cy, n.Length, n.AngleDeg);
@@ -126,7 +130,7 @@ std::vector<TRect> NeedlePieces(const TNeedleExtent& n) {
   if (k < 2) return {whole};
   std::vector<TRect> pieces;
   pieces.reserve(static_cast<std::size_t>(k) + 1);
-  std::int64_t area = 0;
+  long double area = 0;
   for (int i = 0; i < k; ++i) {
     TBox piece;
     const long double t0 = static_cast<long double>(i) / k, t1 = static_cast<long double>(i + 1) / k;
@@ -145,7 +149,7 @@ std::vector<TRect> NeedlePieces(const TNeedleExtent& n) {
   for (TRect& p : pieces) {
     p = {std::max(p.Left, whole.Left), std::max(p.Top, whole.Top), std::min(p.Right, whole.Right),
          std::min(p.Bottom, whole.Bottom)};
-    if (!p.IsEmpty()) area += std::int64_t{p.Width()} * p.Height();
+    if (!p.IsEmpty()) area += areaOf(p);
   }
   // Pieces that cover most of the box are not worth their extra copies.
   if (area + kPieceCost * static_cast<long double>(pieces.size()) >= 0.75L * wholeArea) return {whole};

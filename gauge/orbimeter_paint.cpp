@@ -127,7 +127,10 @@ std::vector<TRect> TCustomOrbimeter::NeedlePiecesNow(TNeedle* Needle) const {
 
 namespace {
 
-std::int64_t AreaOf(const TRect& r) { return r.IsEmpty() ? 0 : r.Width() * r.Height(); }
+// In floating point: a box of the full int32 range has more pixels than 64 bits hold.
+long double AreaOf(const TRect& r) {
+  return r.IsEmpty() ? 0 : static_cast<long double>(r.Width()) * static_cast<long double>(r.Height());
+}
 
 // The pieces a needle covered and covers, for one repaint. They come in the
 // same order along the shaft; after a small move each old piece and its new
