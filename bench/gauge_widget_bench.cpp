@@ -7,9 +7,9 @@
 // on the canvas path and on the anti-aliased path. It prints the same line
 // as the peer beside which it is measured (../shared/anchors), with the same
 // rounds and medians:
-//   gauge_widget_bench SIZE [value|scale]
-// SIZE in pixels, 250 when left out; a second argument runs only that loop,
-// for a profiler (the other figure then reads 0).
+//   gauge_widget_bench SIZE [value|scale|both] [canvas|aa]
+// SIZE in pixels, 250 when left out; a second argument runs only that loop
+// and a third only that path, for a profiler (a figure left out reads 0).
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -67,9 +67,11 @@ using namespace orbimeter;
 int main(int argc, char** argv) {
   const int size = argc > 1 ? std::max(std::atoi(argv[1]), 16) : 250;
   const std::string only = argc > 2 ? argv[2] : "";
+  const std::string path = argc > 3 ? argv[3] : "";
   const TGdiPlusSession drawing;
   Application->Initialize();
   for (const bool antiAliased : {false, true}) {
+    if (!path.empty() && path != (antiAliased ? "aa" : "canvas")) continue;
     if (antiAliased && !IsGDIPlusLoaded()) {
       std::fprintf(stderr, "libcairo.so.2 is not installed: no anti-aliased figures\n");
       break;

@@ -144,6 +144,7 @@ struct GpSolidFill : GpBrush {
 };
 struct GpFontFamily;
 struct GpFont;
+struct GpBitmap;
 struct GpFontCollection;  // never created: only the system's fonts exist
 struct GpStringFormat;    // never created: text is laid out without a format
 
@@ -180,6 +181,17 @@ GpStatus GdipDrawArcI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width,
 GpStatus GdipDrawEllipseI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width, INT height);
 GpStatus GdipFillEllipseI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height);
 GpStatus GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height);
+
+// A picture drawn once and put down many times: premultiplied ARGB, made
+// transparent, at most kMaxBitmapSide pixels a side. A graphics object over
+// it draws with integer coordinates at pixel centres, as over a device
+// context at origin 0; DrawImage puts it over the graphics' pixels at a whole
+// logical position (source over). It holds no cairo object between calls.
+inline constexpr INT kMaxBitmapSide = 4096;
+GpStatus GdipCreateBitmap(INT width, INT height, GpBitmap** bitmap);
+GpStatus GdipDisposeBitmap(GpBitmap* bitmap);
+GpStatus GdipGetBitmapGraphicsContext(GpBitmap* bitmap, GpGraphics** graphics);
+GpStatus GdipDrawBitmapI(GpGraphics* graphics, GpBitmap* bitmap, INT x, INT y);
 
 // A family the system does not have gives FontFamilyNotFound and a null
 // family. The collection must be null.

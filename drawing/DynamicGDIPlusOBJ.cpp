@@ -138,6 +138,26 @@ TGPGraphics::TGPGraphics(HDC hdc) {
   native_.reset(graphics);
 }
 
+TGPGraphics::TGPGraphics(TGPBitmap* bitmap) {
+  GpGraphics* graphics = nullptr;
+  SetStatus(GdipGetBitmapGraphicsContext(bitmap ? bitmap->Native() : nullptr, &graphics));
+  native_.reset(graphics);
+}
+
+TGPBitmap::TGPBitmap(INT width, INT height) {
+  GpBitmap* bitmap = nullptr;
+  SetStatus(GdipCreateBitmap(width, height, &bitmap));
+  native_.reset(bitmap);
+  if (bitmap) {
+    width_ = width;
+    height_ = height;
+  }
+}
+
+GpStatus TGPGraphics::DrawImage(const TGPBitmap* bitmap, INT x, INT y) {
+  return SetStatus(GdipDrawBitmapI(Native(), bitmap ? bitmap->Native() : nullptr, x, y));
+}
+
 GpStatus TGPGraphics::SetSmoothingMode(GpSmoothingMode mode) {
   return SetStatus(GdipSetSmoothingMode(Native(), mode));
 }

@@ -134,9 +134,25 @@ class TGPFont : public TGPBase {
   std::unique_ptr<GpFont, TGPDeleter<GdipDeleteFont>> native_;
 };
 
+// A picture drawn once through its own graphics object and put down on
+// others many times (GdipCreateBitmap). Not available when the status is
+// not Ok.
+class TGPBitmap : public TGPBase {
+ public:
+  TGPBitmap(INT width, INT height);
+  GpBitmap* Native() const { return native_.get(); }
+  INT Width() const { return width_; }
+  INT Height() const { return height_; }
+
+ private:
+  std::unique_ptr<GpBitmap, TGPDeleter<GdipDisposeBitmap>> native_;
+  INT width_ = 0, height_ = 0;
+};
+
 class TGPGraphics : public TGPBase {
  public:
   explicit TGPGraphics(HDC hdc);
+  explicit TGPGraphics(TGPBitmap* bitmap);
   GpGraphics* Native() const { return native_.get(); }
 
   GpStatus SetSmoothingMode(GpSmoothingMode mode);
@@ -146,6 +162,8 @@ class TGPGraphics : public TGPBase {
   GpStatus DrawEllipse(const TGPPen* pen, INT x, INT y, INT width, INT height);
   GpStatus FillEllipse(const TGPBrush* brush, INT x, INT y, INT width, INT height);
   GpStatus FillRectangle(const TGPBrush* brush, INT x, INT y, INT width, INT height);
+  // The picture with its pixel (0, 0) at (x, y), over what is there.
+  GpStatus DrawImage(const TGPBitmap* bitmap, INT x, INT y);
   // Text from the point (x, y), length -1 up to the terminating zero.
   GpStatus MeasureString(const WCHAR* text, INT length, const TGPFont* font, REAL x, REAL y, RectF* box);
   GpStatus DrawString(const WCHAR* text, INT length, const TGPFont* font, REAL x, REAL y, const TGPBrush* brush);

@@ -40,6 +40,8 @@ namespace orbimeter {
   X(cairo_rectangle)                    \
   X(cairo_stroke)                       \
   X(cairo_fill)                         \
+  X(cairo_set_source_surface)           \
+  X(cairo_paint)                        \
   X(cairo_select_font_face)             \
   X(cairo_set_font_size)                \
   X(cairo_font_options_create)          \

@@ -72,7 +72,12 @@ GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics** graphics) {
   TPoint origin;
   const TDCSurface surface = GetDCWholeSurface(hdc, &origin);
   if (!surface.Bits || surface.Width <= 0 || surface.Height <= 0) return InvalidParameter;
+  return CreateGraphicsOver(surface.Bits, surface.Width, surface.Height, surface.Stride, origin.X, origin.Y, graphics);
+}
 
+GpStatus CreateGraphicsOver(std::uint8_t* bits, int width, int height, int stride, int originX, int originY,
+                            GpGraphics** graphics) {
+  *graphics = nullptr;
   auto native = std::unique_ptr<GpGraphics>(new (std::nothrow) GpGraphics);
   if (!native) return OutOfMemory;
   if (!AcquireCairoContext(native->Api, native->Generation)) return GdiplusNotInitialized;
@@ -82,10 +87,8 @@ GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics** graphics) {
     ReleaseCairoContext();
     return status;
   };
-  if (surface.Stride < api.cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, surface.Width))
-    return fail(InvalidParameter);
-  native->Surface = api.cairo_image_surface_create_for_data(surface.Bits, CAIRO_FORMAT_ARGB32, surface.Width,
-                                                            surface.Height, surface.Stride);
+  if (stride < api.cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width)) return fail(InvalidParameter);
+  native->Surface = api.cairo_image_surface_create_for_data(bits, CAIRO_FORMAT_ARGB32, width, height, stride);
   if (api.cairo_surface_status(native->Surface) != CAIRO_STATUS_SUCCESS) {
     api.cairo_surface_destroy(native->Surface);
     return fail(OutOfMemory);
@@ -98,8 +101,8 @@ GpStatus GdipCreateFromHDC(HDC hdc, GpGraphics** graphics) {
   }
   // Integer coordinates name pixel centres, so a one-pixel line on a whole
   // coordinate covers exactly one row of pixels.
-  native->OffsetX = origin.X - 0.5;
-  native->OffsetY = origin.Y - 0.5;
+  native->OffsetX = originX - 0.5;
+  native->OffsetY = originY - 0.5;
   api.cairo_translate(native->Cr, -native->OffsetX, -native->OffsetY);
   api.cairo_set_antialias(native->Cr, CAIRO_ANTIALIAS_NONE);
   api.cairo_set_line_join(native->Cr, CAIRO_LINE_JOIN_ROUND);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "drawing/gdip_binding_p.h"
@@ -42,6 +43,12 @@ struct TSolidFill final : GpSolidFill {
   ARGB Color = 0xFF000000;
 };
 
+struct GpBitmap {
+  std::vector<std::uint32_t> Pixels;  // premultiplied ARGB, Width a row
+  INT Width = 0;
+  INT Height = 0;
+};
+
 struct GpFontFamily {
   std::string Name;  // UTF-8
 };
@@ -51,6 +58,11 @@ struct GpFont {
   double Pixels = 0;
   int Style = FontStyleRegular;
 };
+
+// A graphics object over pixels in cairo's ARGB32 layout, the window origin
+// at (OriginX, OriginY); null with the status set when it cannot be made.
+GpStatus CreateGraphicsOver(std::uint8_t* bits, int width, int height, int stride, int originX, int originY,
+                            GpGraphics** graphics);
 
 // Pixels per unit at 96 pixels an inch; 0 for a value that is no unit.
 double PixelsPerUnit(GpUnit unit);

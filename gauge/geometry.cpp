@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "gauge/geometry.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+
+#include "gauge/cos_sin.h"
 
 namespace orbimeter {
 
@@ -18,9 +22,27 @@ long double MarkAngle(long double StartAngle, std::int32_t Angle, std::int64_t I
   return StartAngle + static_cast<long double>(Index) * Angle / static_cast<long double>(Count);
 }
 
-TPointX PointAt(long double CenterX, long double CenterY, long double Radius, long double AngleDeg) {
+TCosSin CosSinDeg(long double AngleDeg) {
+  struct TEntry {
+    long double Angle = 0;
+    TCosSin Value;
+  };
+  // Per thread: each paints its own gauges. Signed zeros are told apart;
+  // a NaN never matches and is computed anew.
+  thread_local std::array<TEntry, 8> known{};
+  thread_local std::size_t next = 0;
+  for (const TEntry& e : known)
+    if (e.Angle == AngleDeg && std::signbit(e.Angle) == std::signbit(AngleDeg)) return e.Value;
   const long double rad = DegToRad(AngleDeg);
-  return {CenterX - Radius * std::cos(rad), CenterY - Radius * std::sin(rad)};
+  const TCosSin value{std::cos(rad), std::sin(rad)};
+  known[next] = {AngleDeg, value};
+  next = (next + 1) % known.size();
+  return value;
+}
+
+TPointX PointAt(long double CenterX, long double CenterY, long double Radius, long double AngleDeg) {
+  const TCosSin cs = CosSinDeg(AngleDeg);
+  return {CenterX - Radius * cs.Cos, CenterY - Radius * cs.Sin};
 }
 
 }  // namespace orbimeter

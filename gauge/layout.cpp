@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "gauge/cos_sin.h"
 #include "gauge/geometry.h"
 #include "toolkit/core/rounding.h"
 
@@ -34,7 +35,7 @@ TLayout64 CenterUpToHalf(std::int64_t W, std::int64_t H, std::int64_t AW, std::i
   // A cosine near 0 sends the quotient towards infinity; held well inside 64
   // bits the radius still saturates every output, and H − radius cannot overflow.
   constexpr std::int64_t kFar = std::int64_t{1} << 40;
-  std::int64_t radius = std::clamp(Round64((AW * 0.5L) / std::cos(DegToRad(A))), -kFar, kFar);
+  std::int64_t radius = std::clamp(Round64((AW * 0.5L) / CosSinDeg(A).Cos), -kFar, kFar);
   if (radius > AH) radius = AH;
   return {W / 2, (H - radius) / 2 + radius, radius};
 }
@@ -43,9 +44,9 @@ TLayout64 CenterUpToHalf(std::int64_t W, std::int64_t H, std::int64_t AW, std::i
 // to the arc's lower ends centred in H.
 TLayout64 CenterBeyondHalf(std::int64_t W, std::int64_t H, std::int64_t AW, std::int64_t AH, long double A,
                            std::int32_t Ang) {
-  std::int64_t radius = Round64(std::sin(DegToRad(A)) * (AH * 0.5L)) + AH;
+  std::int64_t radius = Round64(CosSinDeg(A).Sin * (AH * 0.5L)) + AH;
   if (AW / 2 < radius) radius = AW / 2;
-  const long double t = std::sin(DegToRad(Ang + A)) * radius + static_cast<long double>(H + radius);
+  const long double t = CosSinDeg(Ang + A).Sin * radius + static_cast<long double>(H + radius);
   return {W / 2, Round64(t) / 2, radius};
 }
 

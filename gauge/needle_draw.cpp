@@ -8,6 +8,7 @@
 
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/geometry.h"
+#include "gauge/knob_picture.h"
 #include "gauge/layout.h"
 #include "gauge/needle_geometry.h"
 #include "gauge/orbimeter.h"
@@ -67,6 +68,17 @@ TRect TNeedle::Bounds(const TRect& Rect, long double StartAngle, std::int32_t Ce
           std::max(needle.Bottom, mark.Bottom)};
 }
 
+std::vector<TRect> TNeedle::Pieces(const TRect& Rect, long double StartAngle, std::int32_t CenterX,
+                                   std::int32_t CenterY, std::int32_t Radius) const {
+  if (!FVisible || Rect.IsEmpty() || !Gauge()) return {};
+  const TNeedleFrame f = FrameOf(*this, Rect, StartAngle, CenterX, CenterY, Radius);
+  std::vector<TRect> pieces = NeedlePieces({f.Cx, f.Cy, f.Length, f.Angle, FShape == nsArrow, f.Width,
+                                            FCenter->Visible(), f.KnobRadius, AntiAliased(*this)});
+  const TRect mark = PeakMarkBox(Rect, StartAngle, CenterX, CenterY, Radius);
+  if (!mark.IsEmpty()) pieces.push_back(mark);
+  return pieces;
+}
+
 void TNeedle::RenderCanvas(TCanvas* Canvas, const TRect& Rect, long double StartAngle, std::int32_t CenterX,
                            std::int32_t CenterY, std::int32_t Radius) {
   const TNeedleFrame f = FrameOf(*this, Rect, StartAngle, CenterX, CenterY, Radius);
@@ -115,6 +127,10 @@ void TNeedle::RenderGdiPlus(TCanvas* Canvas, const TRect& Rect, long double Star
   const std::int64_t r = f.KnobRadius;
   const auto box = BoxAround(f.Cx, f.Cy, r);
   if (!box || !FitsInt32(2 * r)) return;
+  if (!FKnobPicture) FKnobPicture = std::make_unique<TKnobPicture>();
+  if (FKnobPicture->Draw(graphics, static_cast<std::int32_t>(f.Cx), static_cast<std::int32_t>(f.Cy), f.KnobRadius,
+                         f.Width, ColorToARGB(FCenter->Color()), ColorToARGB(FColor)))
+    return;
   graphics.FillEllipse(&brush, box->Left, box->Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));
   graphics.DrawEllipse(&pen, box->Left, box->Top, static_cast<INT>(2 * r), static_cast<INT>(2 * r));
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gauge/cos_sin.h"
 #include "gauge/geometry.h"
 #include "toolkit/core/rounding.h"
 
@@ -11,12 +12,12 @@ namespace orbimeter {
 
 std::optional<std::array<TPoint, 7>> ArrowPolygon(long double Cx, long double Cy, std::int64_t Length,
                                                   std::int32_t Width, long double AngleDeg) {
-  const long double rad = DegToRad(AngleDeg), across = DegToRad(AngleDeg - 90);
-  const long double c = std::cos(rad), s = std::sin(rad);
+  const TCosSin along = CosSinDeg(AngleDeg), across = CosSinDeg(AngleDeg - 90);
+  const long double c = along.Cos, s = along.Sin;
   // From the centre to the base of the head; the length is whole pixels.
   const long double head = static_cast<long double>(Length - 2 * std::int64_t{Width});
   const long double dx = head * c, dy = head * s;
-  const long double gx = Width * std::cos(across), gy = Width * std::sin(across);
+  const long double gx = Width * across.Cos, gy = Width * across.Sin;
   const long double xs[7] = {Cx - gx * 0.5L,      Cx - gx * 0.5L - dx, Cx - gx - dx, Cx - Length * c,
                              Cx + gx - dx,        Cx + gx * 0.5L - dx, Cx + gx * 0.5L};
   const long double ys[7] = {Cy - gy * 0.5L,      Cy - gy * 0.5L - dy, Cy - gy - dy, Cy - Length * s,
@@ -51,6 +52,10 @@ struct TBox {
     Top = std::min(Top, t);
     Right = std::max(Right, r);
     Bottom = std::max(Bottom, b);
+  }
+  TRect Rect() const {
+    if (Empty) return {};
+    return {SaturateInt32(Left), SaturateInt32(Top), SaturateInt32(Right), SaturateInt32(Bottom)};
   }
 };
 
@@ -88,7 +93,68 @@ TRect NeedleBounds(const TNeedleExtent& n) {
     box.Add(cx + r, cy + r, halfPen);
   }
   if (box.Empty) return {};
-  return {SaturateInt32(box.Left), SaturateInt32(box.Top), SaturateInt32(box.Right), SaturateInt32(box.Bottom)};
+  return box.Rect();
+}
+
+std::vector<TRect> NeedlePieces(const TNeedleExtent& n) {
+  const TRect whole = NeedleBounds(n);
+  if (whole.IsEmpty()) return {};
+  // Areas in floating point: a box of the full int32 range overflows 64 bits.
+  const auto areaOf = [](const TRect& r) {
+    return static_cast<long double>(r.Width()) * static_cast<long double>(r.Height());
+  };
+  const long double wholeArea = areaOf(whole);
+  // Where the shaft runs: from the centre to the farthest point drawn along it.
+  const long double cx = static_cast<long double>(n.Cx), cy = static_cast<long double>(n.Cy);
+  const TPointX tip = PointAt(n.Cx, n.Cy, n.Length, n.AngleDeg);
+  if (!std::isfinite(tip.X) || !std::isfinite(tip.Y) || n.Length <= 0) return {whole};
+  const long double tx = std::nearbyint(tip.X), ty = std::nearbyint(tip.Y);
+  // The anti-aliased head of a needle shorter than it reaches behind the centre.
+  const long double length = std::hypot(tx - cx, ty - cy), behind = 2.0L * n.Width - length;
+  const long double sx = n.Arrow && length > 0 && behind > 0 ? cx - (tx - cx) / length * behind : cx;
+  const long double sy = n.Arrow && length > 0 && behind > 0 ? cy - (ty - cy) / length * behind : cy;
+  const long double dx = tx - sx, dy = ty - sy;
+  // Every pixel drawn lies within this of the line from the centre to the
+  // tip: the arrow head's half width (the width itself), its rounding, the
+  // soft edge; as in NeedleBounds.
+  const std::int64_t reach = std::int64_t{n.Width} + 3;
+  const long double across = 2.0L * reach + 1;
+  // k pieces hold about |dx| |dy| / k + across (|dx| + |dy|) + k across²
+  // pixels; each rectangle more costs about kPieceCost pixels' worth of
+  // copying. The best k, then whether it beats one box by enough.
+  constexpr long double kPieceCost = 1000;
+  constexpr int kMaxPieces = 24;
+  const long double ax = std::fabs(dx), ay = std::fabs(dy);
+  const long double best = std::sqrt(ax * ay / (across * across + kPieceCost));
+  const int k = static_cast<int>(std::clamp<long double>(std::nearbyint(best), 1, kMaxPieces));
+  if (k < 2) return {whole};
+  std::vector<TRect> pieces;
+  pieces.reserve(static_cast<std::size_t>(k) + 1);
+  long double area = 0;
+  for (int i = 0; i < k; ++i) {
+    TBox piece;
+    const long double t0 = static_cast<long double>(i) / k, t1 = static_cast<long double>(i + 1) / k;
+    piece.Add(sx + dx * t0, sy + dy * t0, reach);
+    piece.Add(sx + dx * t1, sy + dy * t1, reach);
+    pieces.push_back(piece.Rect());
+  }
+  if (n.Knob) {
+    TBox knob;
+    const std::int64_t r = n.KnobRadius, halfPen = (std::int64_t{n.Width} + 1) / 2 + 2;
+    knob.Add(cx - r, cy - r, halfPen);
+    knob.Add(cx + r, cy + r, halfPen);
+    pieces.push_back(knob.Rect());
+  }
+  // Nothing is drawn outside the whole box: the pieces stay inside it.
+  for (TRect& p : pieces) {
+    p = {std::max(p.Left, whole.Left), std::max(p.Top, whole.Top), std::min(p.Right, whole.Right),
+         std::min(p.Bottom, whole.Bottom)};
+    if (!p.IsEmpty()) area += areaOf(p);
+  }
+  // Pieces that cover most of the box are not worth their extra copies.
+  if (area + kPieceCost * static_cast<long double>(pieces.size()) >= 0.75L * wholeArea) return {whole};
+  std::erase_if(pieces, [](const TRect& p) { return p.IsEmpty(); });
+  return pieces;
 }
 
 }  // namespace orbimeter

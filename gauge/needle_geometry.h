@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "gauge/scale_types.h"
 #include "toolkit/core/types.h"
@@ -39,5 +40,12 @@ struct TNeedleExtent {
 // anchor caps, whose arrow head is twice the pen wide), and two pixels for
 // rounding and the anti-aliased soft edge. Empty when nothing is drawn.
 TRect NeedleBounds(const TNeedleExtent& Needle);
+
+// The same pixels in pieces: boxes along the shaft (each a stretch of it
+// widened by how far the needle reaches across it) and the knob's box, when
+// they hold fewer pixels than NeedleBounds by enough to pay for the copies
+// of more rectangles; else NeedleBounds alone. A short needle, or one along
+// an axis, stays one box. Empty when nothing is drawn.
+std::vector<TRect> NeedlePieces(const TNeedleExtent& Needle);
 
 }  // namespace orbimeter

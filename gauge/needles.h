@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "toolkit/core/enum_count.h"
 #include "gauge/motion.h"
@@ -63,6 +64,8 @@ class ORBIMETER_API TNeedleCenter : public TPersistent {
   std::int32_t FRadius = Default::Radius;
   bool FVisible = Default::Visible;
 };
+
+class TKnobPicture;
 
 class ORBIMETER_API TNeedle : public TCollectionItem {
  public:
@@ -147,6 +150,10 @@ class ORBIMETER_API TNeedle : public TCollectionItem {
   // path it would take (NeedleBounds); empty when it draws nothing.
   TRect Bounds(const TRect& Rect, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
                std::int32_t Radius) const;
+  // The same pixels in pieces along a long needle (NeedlePieces) and the
+  // peak mark's box; Bounds alone where pieces would not pay.
+  std::vector<TRect> Pieces(const TRect& Rect, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,
+                            std::int32_t Radius) const;
 
  protected:
   // Into another needle: everything but AdjustLength; the zone is copied
@@ -206,10 +213,12 @@ class ORBIMETER_API TNeedle : public TCollectionItem {
   long double FMotionTime = 0;  // the clock's time of FShown and FPeak
   TPeakState FPeak;
   long double FPeakShown = 0;   // where the mark is drawn
-  // The gauge's record of the box the needle covers on the screen, as of its
-  // last paint or change; none until then.
+  // The anti-aliased knob's picture, made at its first paint.
+  std::unique_ptr<TKnobPicture> FKnobPicture;
+  // The gauge's record of the boxes the needle covers on the screen, as of
+  // its last paint or change; none until then.
   friend class TCustomOrbimeter;
-  std::optional<TRect> FShownBounds;
+  std::optional<std::vector<TRect>> FShownBounds;
 };
 
 class ORBIMETER_API TNeedles : public TCollection {

@@ -207,9 +207,9 @@ class ORBIMETER_API TCustomOrbimeter : public TCustomControl {
   TRect ScaledClientRect() const;
   TRect ScaledDialRect(const TRect& Client) const;
   TDialLayout ScaledDialLayout(const TRect& Inner, long double Scale) const;
-  // The box a needle covers at the last paint's pixel scale, in logical
+  // The boxes a needle covers at the last paint's pixel scale, in logical
   // pixels (rounded outward).
-  TRect NeedleBoxNow(TNeedle* Needle) const;
+  std::vector<TRect> NeedlePiecesNow(TNeedle* Needle) const;
   void FrameChanged();
   // The frame timer set for a frame within Seconds; none stops it.
   void ScheduleMotion(std::optional<long double> Seconds);

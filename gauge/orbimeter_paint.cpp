@@ -113,26 +113,62 @@ TDialLayout TCustomOrbimeter::ScaledDialLayout(const TRect& Inner, long double S
   return ComputeDialLayout(SaturateInt32(Inner.Width()), SaturateInt32(Inner.Height()), input);
 }
 
-TRect TCustomOrbimeter::NeedleBoxNow(TNeedle* Needle) const {
+std::vector<TRect> TCustomOrbimeter::NeedlePiecesNow(TNeedle* Needle) const {
   const TRect rect = PaintedDialRect();
   const TDialLayout layout = PaintedDialLayout();
-  const TRect box = Needle->Bounds(rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
-  if (FDeviceRatio == 1 || box.IsEmpty()) return box;
+  std::vector<TRect> pieces = Needle->Pieces(rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
+  if (FDeviceRatio == 1) return pieces;
   // Outward to whole logical pixels.
   const auto down = [this](std::int32_t v) { return SaturateInt32(static_cast<std::int64_t>(std::floor(v / FDeviceRatio))); };
   const auto up = [this](std::int32_t v) { return SaturateInt32(static_cast<std::int64_t>(std::ceil(v / FDeviceRatio))); };
-  return {down(box.Left), down(box.Top), up(box.Right), up(box.Bottom)};
+  for (TRect& box : pieces) box = {down(box.Left), down(box.Top), up(box.Right), up(box.Bottom)};
+  return pieces;
 }
 
+namespace {
+
+// In floating point: a box of the full int32 range has more pixels than 64 bits hold.
+long double AreaOf(const TRect& r) {
+  return r.IsEmpty() ? 0 : static_cast<long double>(r.Width()) * static_cast<long double>(r.Height());
+}
+
+// The pieces a needle covered and covers, for one repaint. They come in the
+// same order along the shaft; after a small move each old piece and its new
+// one overlap, and their common box costs no more pixels than the two while
+// keeping the region to a few rectangles (each one more costs the window
+// system a union).
+std::vector<TRect> BothPieces(std::vector<TRect> Before, const std::vector<TRect>& Now) {
+  if (Before.size() != Now.size()) {
+    Before.insert(Before.end(), Now.begin(), Now.end());
+    return Before;
+  }
+  std::vector<TRect> both;
+  both.reserve(Before.size() * 2);
+  for (std::size_t i = 0; i < Now.size(); ++i) {
+    const TRect& a = Before[i];
+    const TRect& b = Now[i];
+    const TRect box{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                    std::max(a.Bottom, b.Bottom)};
+    if (!a.IsEmpty() && !b.IsEmpty() && AreaOf(box) <= AreaOf(a) + AreaOf(b)) {
+      both.push_back(box);
+    } else {
+      both.push_back(a);
+      both.push_back(b);
+    }
+  }
+  return both;
+}
+
+}  // namespace
+
 void TCustomOrbimeter::InvalidateNeedle(TNeedle* Needle) {
-  const TRect now = NeedleBoxNow(Needle);
+  std::vector<TRect> now = NeedlePiecesNow(Needle);
   if (Needle->FShownBounds) {
-    InvalidateRect(*Needle->FShownBounds);
-    InvalidateRect(now);
+    InvalidateRects(BothPieces(std::move(*Needle->FShownBounds), now));
   } else {
     InvalidateRect(ClientRect());
   }
-  Needle->FShownBounds = now;
+  Needle->FShownBounds = std::move(now);
 }
 
 void TCustomOrbimeter::PaintFace() {
@@ -160,7 +196,7 @@ void TCustomOrbimeter::Paint() {
   for (int i = 0; i < FNeedles->Count(); ++i) {
     TNeedle* needle = FNeedles->Items(i);
     needle->Draw(Canvas(), rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
-    needle->FShownBounds = NeedleBoxNow(needle);
+    needle->FShownBounds = NeedlePiecesNow(needle);
   }
 
   std::int64_t end = 0;

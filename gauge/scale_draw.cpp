@@ -49,6 +49,22 @@ void TScale::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, st
       return;
     }
   }
+  // A partial repaint shows only its rectangles: the copy, the largest cost
+  // of a needle's move on a large dial, follows them.
+  const std::vector<TRect> shown = GetDCShownRects(Canvas->Handle());
+  if (!shown.empty()) {
+    HDC image = FBuffer->Canvas()->Handle();
+    for (const TRect& r : shown) {
+      const std::int64_t left = std::max<std::int64_t>(r.Left, Rect.Left), top = std::max<std::int64_t>(r.Top, Rect.Top);
+      const std::int64_t right = std::min<std::int64_t>(r.Right, std::int64_t{Rect.Left} + FBuffer->Width());
+      const std::int64_t bottom = std::min<std::int64_t>(r.Bottom, std::int64_t{Rect.Top} + FBuffer->Height());
+      if (left >= right || top >= bottom) continue;
+      BitBlt(Canvas->Handle(), static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+             static_cast<std::int32_t>(right - left), static_cast<std::int32_t>(bottom - top), image,
+             static_cast<std::int32_t>(left - Rect.Left), static_cast<std::int32_t>(top - Rect.Top), SRCCOPY);
+    }
+    return;
+  }
   Canvas->SetCopyMode(cmSrcCopy);
   Canvas->Draw(Rect.Left, Rect.Top, FBuffer.get());
 }

@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge_probe.h"
@@ -62,6 +64,7 @@ class RegionRepaint : public ::testing::TestWithParam<TPath> {
       const TDCSurface s = GetDCSurface(gauge->Canvas()->Handle());
       const TDCSurface whole = GetDCWholeSurface(gauge->Canvas()->Handle(), nullptr);
       if (updating && std::int64_t{s.Width} * s.Height < std::int64_t{whole.Width} * whole.Height) ++partialPaints;
+      if (updating && !GetDCShownRects(gauge->Canvas()->Handle()).empty()) ++piecewisePaints;
     });
   }
   void TearDown() override {
@@ -78,6 +81,7 @@ class RegionRepaint : public ::testing::TestWithParam<TPath> {
   std::unique_ptr<TStripedParent> host;
   std::unique_ptr<TOrbimeter> gauge;
   int partialPaints = 0;
+  int piecewisePaints = 0;  // of a region whose rectangles leave much of their box out
   bool updating = false;
 
  private:
@@ -87,9 +91,18 @@ INSTANTIATE_TEST_SUITE_P(Paths, RegionRepaint, ::testing::Values(TPath::Canvas, 
 
 TEST_P(RegionRepaint, RandomNeedleChangesShowWhatAFullPaintShows) {
   const std::array<TColor, 4> colours{clBlack, clRed, clBtnShadow, clNavy};
-  for (const bool parentBackground : {false, true}) {
-    SCOPED_TRACE(parentBackground ? "parent background" : "own colour");
-    std::mt19937 rng(parentBackground ? 1616 : 16);
+  // The small dial repaints each needle as one box; on the large one a long
+  // needle's region is cut into pieces along its shaft.
+  struct Dial {
+    int Size;
+    bool ParentBackground;
+  };
+  for (const Dial dial : {Dial{200, false}, Dial{200, true}, Dial{620, false}, Dial{620, true}}) {
+    const bool parentBackground = dial.ParentBackground;
+    SCOPED_TRACE(std::to_string(dial.Size) + (parentBackground ? " px, parent background" : " px, own colour"));
+    std::mt19937 rng((parentBackground ? 1616 : 16) + dial.Size);
+    host->SetBounds(0, 0, dial.Size + 30, dial.Size + 30);
+    gauge->SetBounds(12, 10, dial.Size, dial.Size - 4);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     gauge->SetParentBackground(parentBackground);
     gauge->Needles()->Clear();
@@ -102,6 +115,7 @@ TEST_P(RegionRepaint, RandomNeedleChangesShowWhatAFullPaintShows) {
     QApplication::processEvents();
     ASSERT_EQ(FirstDifference(gauge.get()), "");
     partialPaints = 0;
+    piecewisePaints = 0;
     for (int step = 0; step < 80; ++step) {
       std::string did;
       for (int k = pick(1, 3); k > 0; --k) {
@@ -132,8 +146,10 @@ TEST_P(RegionRepaint, RandomNeedleChangesShowWhatAFullPaintShows) {
       Update();
       ASSERT_EQ(FirstDifference(gauge.get()), "") << "step " << step << ": " << did;
     }
-    // The point of it all: most of those paints were of a part.
+    // The point of it all: most of those paints were of a part, on the
+    // large dial many of them in pieces.
     EXPECT_GT(partialPaints, 40);
+    if (dial.Size > 500) EXPECT_GT(piecewisePaints, 10);
   }
 }
 
@@ -198,12 +214,15 @@ TEST_P(RegionRepaint, AGaugeOnAHiddenPageShowsItsStateWhenShown) {
 
 // Every pixel a needle changes lies in its Bounds: painted with the needle
 // and without it, over the scale, for random needles on both paths.
-TEST_P(RegionRepaint, BoundsHoldEveryPixelTheNeedleChanges) {
+TEST_P(RegionRepaint, BoundsAndPiecesHoldEveryPixelTheNeedleChanges) {
   std::mt19937 rng(GetParam() == TPath::Canvas ? 3 : 4);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  gauge->SetBounds(0, 0, 240, 240);
   TNeedle* n = gauge->Needles()->Add();
-  for (int trial = 0; trial < 60; ++trial) {
+  int cut = 0;
+  for (int trial = 0; trial < 90; ++trial) {
+    // Two of three on a small dial, where a needle is mostly one box.
+    const std::int32_t size = trial % 3 == 2 ? 600 : 240;
+    gauge->SetBounds(0, 0, size, size);
     n->SetPosition(pick(-80, 180) + pick(0, 9) / 10.0L);
     n->SetShape(pick(0, 1) ? nsArrow : nsStraight);
     n->SetWidth(pick(1, 20));
@@ -220,14 +239,23 @@ TEST_P(RegionRepaint, BoundsHoldEveryPixelTheNeedleChanges) {
     const TRect rect = gauge->DialRect();
     const TDialLayout l = gauge->DialLayout(rect);
     const TRect box = n->Bounds(rect, l.StartAngle, l.CenterX, l.CenterY, l.Radius);
-    for (std::int32_t y = 0; y < 240; ++y)
-      for (std::int32_t x = 0; x < 240; ++x) {
+    const std::vector<TRect> pieces = n->Pieces(rect, l.StartAngle, l.CenterX, l.CenterY, l.Radius);
+    cut += pieces.size() > 2;
+    const auto inside = [](const TRect& r, std::int32_t x, std::int32_t y) {
+      return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+    };
+    for (std::int32_t y = 0; y < size; ++y)
+      for (std::int32_t x = 0; x < size; ++x) {
         if (GetPixel(with.get(), x, y) == GetPixel(without.get(), x, y)) continue;
-        ASSERT_TRUE(x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom)
+        ASSERT_TRUE(inside(box, x, y))
             << "trial " << trial << ": " << x << "," << y << " outside " << box.Left << "," << box.Top << " - "
             << box.Right << "," << box.Bottom << " width " << n->Width() << " knob " << n->Center()->Radius();
+        ASSERT_TRUE(std::any_of(pieces.begin(), pieces.end(), [&](const TRect& p) { return inside(p, x, y); }))
+            << "trial " << trial << ": " << x << "," << y << " in none of " << pieces.size() << " pieces, width "
+            << n->Width() << " knob " << n->Center()->Radius();
       }
   }
+  EXPECT_GT(cut, 3);  // some of the large dial's long needles came in pieces
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "toolkit/controls/controls_p.h"
 #include "toolkit/core/scope_exit.h"
@@ -105,6 +106,26 @@ QRect DevicePart(const QRect& logical, double ratio) {
   const auto down = [ratio](int v) { return static_cast<int>(std::floor(v * ratio + 1e-6)); };
   const int left = down(logical.left()), top = down(logical.top());
   return QRect(left, top, ScaledPixels(logical.right() + 1, ratio) - left, ScaledPixels(logical.bottom() + 1, ratio) - top);
+}
+
+// The device pixels of the whole image that a paint of the region shows,
+// rectangle by rectangle, when that is worth telling the control: a region
+// of a few rectangles that leave much of their bounding part out. Empty
+// when the whole part is shown (or nearly).
+std::vector<QRect> ShownParts(const QRegion& exposed, const QRect& clientArea, double ratio, const QRect& at) {
+  constexpr int kMaxRects = 64;
+  const QRegion region = exposed.intersected(clientArea);
+  if (region.rectCount() < 2 || region.rectCount() > kMaxRects) return {};
+  std::vector<QRect> shown;
+  std::int64_t area = 0;
+  for (const QRect& r : region) {
+    const QRect device = DevicePart(r.translated(-clientArea.topLeft()), ratio).intersected(at);
+    if (device.isEmpty()) continue;
+    shown.push_back(device);
+    area += std::int64_t{device.width()} * device.height();
+  }
+  if (area * 4 >= std::int64_t{at.width()} * at.height() * 3) return {};
+  return shown;
 }
 
 struct TRect64 {
@@ -298,9 +319,17 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
         dc.SetOrigin({at.x(), at.y()});
         dc.SetWhole(&whole, {at.x(), at.y()});
         dc.SetPixelRatio(ratio);
+        const std::vector<QRect> shown = ShownParts(exposed, clientArea, ratio, at);
+        std::vector<TRect> shownRects;
+        for (const QRect& r : shown) shownRects.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        dc.SetShownRects(std::move(shownRects));
         RenderClient(c, dc);
         if (windowWent()) return false;
-        if (ratio == 1) {
+        if (ratio == 1 && !shown.empty() && painter.paintEngine() &&
+            painter.paintEngine()->type() == QPaintEngine::Raster) {
+          // Only what the region shows: the rest of the part was not drawn.
+          for (const QRect& r : shown) painter.drawImage(clientArea.topLeft() + r.topLeft(), PartOf(whole, r));
+        } else if (ratio == 1) {
           CopyToPainter(painter, part.topLeft(), view);
         } else {
           view.setDevicePixelRatio(ratio);

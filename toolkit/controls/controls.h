@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,8 @@ class ORBIMETER_API TWinControl : public TControl {
   // coordinates) only; the next paint draws that part and copies it to the
   // window, the rest of the window keeps what it shows.
   void InvalidateRect(const TRect& Rect);
+  // The same for several rectangles at once: one request of their union.
+  void InvalidateRects(std::span<const TRect> Rects);
   void Repaint() override;
   // Paints at once what has been invalidated and not painted yet, if the
   // window shows.

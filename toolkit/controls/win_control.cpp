@@ -391,22 +391,28 @@ void TWinControl::Invalidate() {
   impl_->widget->update();
 }
 
-void TWinControl::InvalidateRect(const TRect& Rect) {
-  if (Rect.IsEmpty()) return;
-  impl_->paintPending = true;
-  if (!impl_->widget) return;
-  // Clipped to the window in 64 bits, which also keeps the numbers in Qt's.
-  const std::int64_t frame = TWinControlAccess::NonClient(this);
-  const QRect window = impl_->widget->rect();
-  const std::int64_t left = std::max<std::int64_t>(std::int64_t{Rect.Left} + frame, 0);
-  const std::int64_t top = std::max<std::int64_t>(std::int64_t{Rect.Top} + frame, 0);
-  const std::int64_t right = std::min<std::int64_t>(std::int64_t{Rect.Right} + frame, window.width());
-  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{Rect.Bottom} + frame, window.height());
-  if (left >= right || top >= bottom) return;
-  const QRect part(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                   static_cast<int>(bottom - top));
-  impl_->invalid += part;
-  impl_->widget->update(part);
+void TWinControl::InvalidateRect(const TRect& Rect) { InvalidateRects({&Rect, 1}); }
+
+void TWinControl::InvalidateRects(std::span<const TRect> Rects) {
+  QRegion region;
+  for (const TRect& r : Rects) {
+    if (r.IsEmpty()) continue;
+    impl_->paintPending = true;
+    if (!impl_->widget) return;
+    // Clipped to the window in 64 bits, which also keeps the numbers in Qt's.
+    const std::int64_t frame = TWinControlAccess::NonClient(this);
+    const QRect window = impl_->widget->rect();
+    const std::int64_t left = std::max<std::int64_t>(std::int64_t{r.Left} + frame, 0);
+    const std::int64_t top = std::max<std::int64_t>(std::int64_t{r.Top} + frame, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{r.Right} + frame, window.width());
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{r.Bottom} + frame, window.height());
+    if (left >= right || top >= bottom) continue;
+    region += QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                    static_cast<int>(bottom - top));
+  }
+  if (region.isEmpty()) return;
+  impl_->invalid += region;
+  impl_->widget->update(region);
 }
 
 void TWinControl::Repaint() {

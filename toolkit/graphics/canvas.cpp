@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QGlyphRun>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTransform>
 #include <algorithm>
 #include <array>
@@ -49,6 +51,8 @@ struct TCanvasCache {
   int descent = 0;
   bool valid = false;
   std::unordered_map<std::string, std::int32_t> widths;
+  // Texts laid out in the font, with the ascent of their line.
+  std::unordered_map<std::string, std::pair<QList<QGlyphRun>, qreal>> layouts;
   std::vector<TEllipseStamp> ellipses;  // the latest last
 };
 
@@ -561,7 +565,10 @@ const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
   QFont f = ToQFont(font);
   // The canvas draws aliased, as the classic one does.
   f.setStyleStrategy(QFont::NoAntialias);
-  if (!(f == cache.font)) cache.widths.clear();
+  if (!(f == cache.font)) {
+    cache.widths.clear();
+    cache.layouts.clear();
+  }
   cache.font = f;
   const QFontMetrics metrics(f);
   cache.ascent = metrics.ascent();
@@ -597,6 +604,33 @@ QString ShapeableText(const std::string& Text) {
   return anyCut ? cut : text;
 }
 
+// Draws the text with its baseline at (X, Baseline) as drawText does, from
+// glyphs laid out once per font and text: a scale draws the same labels
+// render after render, and shaping them costs more than drawing. Text that
+// runs right to left or is decorated goes through drawText itself.
+void DrawLaidOutText(QPainter& painter, TCanvasCache& cache, qreal X, qreal Baseline, const std::string& Text) {
+  constexpr std::size_t kMostLayouts = 512;
+  const QFont& font = cache.font;
+  auto known = cache.layouts.find(Text);
+  if (known == cache.layouts.end()) {
+    const QString text = ShapeableText(Text);
+    if (text.isRightToLeft() || font.underline() || font.overline() || font.strikeOut()) {
+      painter.drawText(QPointF(X, Baseline), text);
+      return;
+    }
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (cache.layouts.size() >= kMostLayouts) cache.layouts.clear();
+    known = cache.layouts.emplace(Text, std::pair{layout.glyphRuns(), line.isValid() ? line.ascent() : 0}).first;
+  }
+  for (const QGlyphRun& run : known->second.first) painter.drawGlyphRun(QPointF(X, Baseline - known->second.second), run);
+}
+
 }  // namespace
 
 std::int32_t FontPixelSize(const TFont& Font) { return ToQFont(Font).pixelSize(); }
@@ -615,7 +649,7 @@ void TCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
       BeginPainter(painter, *t.image);
       painter.setFont(font);
       painter.setPen(QColor::fromRgb(ToQRgb(font_->Color())));
-      painter.drawText(QPointF(static_cast<qreal>(x), static_cast<qreal>(y + cache_->ascent)), ShapeableText(Text));
+      DrawLaidOutText(painter, *cache_, static_cast<qreal>(x), static_cast<qreal>(y + cache_->ascent), Text);
     }
     Changed();
   }

@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
+#include "toolkit/core/rounding.h"
 #include "toolkit/graphics/pixel_budget.h"
 
 namespace orbimeter {
@@ -56,6 +59,17 @@ TDCSurface GetDCWholeSurface(HDC dc, TPoint* origin) {
   return {image->bits(), image->width(), image->height(), static_cast<std::int32_t>(image->bytesPerLine())};
 }
 
+std::vector<TRect> GetDCShownRects(HDC dc) {
+  if (!dc || dc->ShownRects().empty()) return {};
+  // Whole-image pixels to the context's logical coordinates.
+  const std::int64_t dx = std::int64_t{dc->Origin().X} - dc->PartOffset().X;
+  const std::int64_t dy = std::int64_t{dc->Origin().Y} - dc->PartOffset().Y;
+  std::vector<TRect> rects = dc->ShownRects();
+  for (TRect& r : rects)
+    r = {SaturateInt32(r.Left + dx), SaturateInt32(r.Top + dy), SaturateInt32(r.Right + dx), SaturateInt32(r.Bottom + dy)};
+  return rects;
+}
+
 double GetDCPixelRatio(HDC dc) { return dc ? dc->PixelRatio() : 1; }
 
 bool SetDCPixelRatio(HDC dc, double ratio) {
@@ -98,6 +112,25 @@ bool BitBlt(HDC dest, std::int32_t x, std::int32_t y, std::int32_t width, std::i
   right = std::min({right, dest->Image()->width() - dx, source->Image()->width() - sx});
   bottom = std::min({bottom, dest->Image()->height() - dy, source->Image()->height() - sy});
   if (left >= right || top >= bottom) return true;
+  QImage& to = *dest->Image();
+  const QImage& from = *source->Image();
+  const auto span = [](const QImage& image) {
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(image.constBits());
+    return std::pair{start, start + static_cast<std::uintptr_t>(image.sizeInBytes())};
+  };
+  const auto [toStart, toEnd] = span(to);
+  const auto [fromStart, fromEnd] = span(from);
+  const bool apart = toEnd <= fromStart || fromEnd <= toStart;
+  if (apart && to.format() == from.format() && to.depth() == 32) {
+    // A plain copy of whole rows: what the painter's Source mode would do,
+    // without its set-up, which a copy of many small rectangles would pay
+    // for each.
+    const std::size_t bytes = static_cast<std::size_t>(right - left) * 4;
+    for (std::int64_t row = top; row < bottom; ++row)
+      std::memmove(to.scanLine(static_cast<int>(dy + row)) + (dx + left) * 4,
+                   from.constScanLine(static_cast<int>(sy + row)) + (sx + left) * 4, bytes);
+    return true;
+  }
   QPainter painter(dest->Image());
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(QPoint(static_cast<int>(dx + left), static_cast<int>(dy + top)), *source->Image(),

@@ -5,6 +5,7 @@
 // The header stays free of Qt so that every layer can hold and pass an HDC.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "toolkit/core/api.h"
 #include "toolkit/core/types.h"
@@ -52,6 +53,13 @@ TDCSurface GetDCSurface(HDC dc);
 // are shown, so a drawing that cannot be cut at the part's edges without
 // changing the pixels inside (anti-aliased shapes) is drawn on the whole.
 TDCSurface GetDCWholeSurface(HDC dc, TPoint* origin);
+
+// The parts of a context's surface a repaint will show, in its logical
+// coordinates, when that is less than all of it (a window repainting a
+// region of several rectangles); empty when every pixel is shown. A large
+// copy (a cached image) may copy only these; any other drawing is drawn
+// whole, as GetDCWholeSurface says.
+std::vector<TRect> GetDCShownRects(HDC dc);
 
 // Device pixels per logical pixel of the window a context paints for (a
 // screen's device pixel ratio: 1, 1.25, 2 …). A control that draws at that

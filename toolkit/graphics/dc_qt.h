@@ -2,6 +2,7 @@
 #pragma once
 // Inside the toolkit only: the Qt image behind a device context.
 #include <QImage>
+#include <vector>
 
 #include "toolkit/graphics/dc.h"
 
@@ -27,6 +28,10 @@ class TDeviceContext {
   }
   double PixelRatio() const { return pixelRatio_; }
   void SetPixelRatio(double ratio) { pixelRatio_ = ratio; }
+  // The rectangles of the whole image that will be shown, when not all of
+  // the part is; empty when all of it is.
+  const std::vector<TRect>& ShownRects() const { return shown_; }
+  void SetShownRects(std::vector<TRect> rects) { shown_ = std::move(rects); }
 
  private:
   QImage* image_;
@@ -34,6 +39,7 @@ class TDeviceContext {
   QImage* whole_ = nullptr;
   TPoint partOffset_;
   double pixelRatio_ = 1;
+  std::vector<TRect> shown_;
 };
 
 // The image format of every device context.
