@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "gauge/cos_sin.h"
+#include "gauge/cos_sin_p.h"
 
 namespace orbimeter {
 

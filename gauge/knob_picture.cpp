@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gauge/knob_picture.h"
+#include "gauge/knob_picture_p.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "gauge/cos_sin.h"
+#include "gauge/cos_sin_p.h"
 #include "gauge/geometry.h"
 #include "toolkit/core/rounding.h"
 

@@ -8,9 +8,9 @@
 
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/geometry.h"
-#include "gauge/knob_picture.h"
+#include "gauge/knob_picture_p.h"
 #include "gauge/layout.h"
-#include "gauge/needle_geometry.h"
+#include "gauge/needle_geometry_p.h"
 #include "gauge/orbimeter.h"
 #include "toolkit/core/rounding.h"
 #include "toolkit/graphics/canvas.h"

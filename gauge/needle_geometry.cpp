@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "gauge/needle_geometry.h"
+#include "gauge/needle_geometry_p.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "gauge/cos_sin.h"
+#include "gauge/cos_sin_p.h"
 #include "gauge/geometry.h"
 #include "toolkit/core/rounding.h"
 

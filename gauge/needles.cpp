@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "gauge/knob_picture.h"
+#include "gauge/knob_picture_p.h"
 #include "gauge/orbimeter.h"
 #include "toolkit/core/store.h"
 

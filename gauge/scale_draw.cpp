@@ -6,7 +6,7 @@
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/layout.h"
 #include "gauge/orbimeter.h"
-#include "gauge/scale_back_ends.h"
+#include "gauge/scale_back_ends_p.h"
 #include "toolkit/core/exceptions.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/canvas.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "gauge/scale_marks.h"
+#include "gauge/scale_marks_p.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "gauge/geometry.h"
 #include "gauge/layout.h"
 #include "gauge/scale.h"
-#include "gauge/scale_marks.h"
+#include "gauge/scale_marks_p.h"
 #include "toolkit/core/conversions.h"
 
 namespace orbimeter {

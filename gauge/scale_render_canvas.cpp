@@ -5,7 +5,7 @@
 
 #include "gauge/geometry.h"
 #include "gauge/layout.h"
-#include "gauge/scale_back_ends.h"
+#include "gauge/scale_back_ends_p.h"
 #include "gauge/ticks.h"
 #include "toolkit/core/rounding.h"
 #include "toolkit/graphics/canvas.h"

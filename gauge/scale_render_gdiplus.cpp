@@ -7,7 +7,7 @@
 
 #include "gauge/geometry.h"
 #include "gauge/layout.h"
-#include "gauge/scale_back_ends.h"
+#include "gauge/scale_back_ends_p.h"
 #include "toolkit/core/utf.h"
 #include "gauge/ticks.h"
 #include "toolkit/core/font.h"

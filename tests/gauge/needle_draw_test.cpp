@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "gauge/needle_geometry.h"
+#include "gauge/needle_geometry_p.h"
 #include "render_probe.h"
 
 namespace orbimeter {

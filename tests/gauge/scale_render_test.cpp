@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "gauge/scale_marks.h"
+#include "gauge/scale_marks_p.h"
 #include "gauge/scale_render.h"
 #include "render_probe.h"
 #include "toolkit/core/conversions.h"

@@ -73,7 +73,7 @@ expect("liborbimeter-dev" "${files}"
   WANT "\\./usr/include/orbimeter/OrbimeterWidget\\.h\n" "\\./usr/include/orbimeter/gauge/orbimeter\\.h\n"
        "\\./usr/lib/[^ ]*cmake/Orbimeter/OrbimeterConfig\\.cmake\n" "\\./usr/lib/[^ ]*pkgconfig/orbimeter\\.pc\n"
        "\\./usr/lib/[^ ]*liborbimeter\\.so -> "
-  SHUNNED "\\./usr/include/(gauge|toolkit|drawing)/" "_p\\.h\n" "_qt\\.h\n" "liborbimeter\\.so\\.${soversion}\\.0\n")
+  SHUNNED "\\./usr/include/(gauge|toolkit|drawing)/" "_p\\.h\n" "liborbimeter\\.so\\.${soversion}\\.0\n")
 
 if(HAS_PLUGIN)
   file(GLOB deb ${WORK_DIR}/orbimeter-designer-plugin_*.deb)

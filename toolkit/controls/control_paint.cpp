@@ -10,7 +10,7 @@
 #include "toolkit/controls/controls_p.h"
 #include "toolkit/core/scope_exit.h"
 #include "toolkit/graphics/canvas_binding_p.h"
-#include "toolkit/graphics/color_qt.h"
+#include "toolkit/graphics/color_p.h"
 
 namespace orbimeter {
 

@@ -16,7 +16,7 @@
 #include "toolkit/controls/controls.h"
 #include "toolkit/core/event_depth.h"
 #include "toolkit/core/rounding.h"
-#include "toolkit/graphics/dc_qt.h"
+#include "toolkit/graphics/dc_p.h"
 #include "toolkit/graphics/qt_application_p.h"
 
 class QPainter;

@@ -12,7 +12,7 @@
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/widget_control_p.h"
 #include "toolkit/core/list_error_p.h"
-#include "toolkit/graphics/font_qt.h"
+#include "toolkit/graphics/font_p.h"
 
 namespace orbimeter {
 

@@ -10,8 +10,8 @@
 #include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/forms.h"
 #include "toolkit/controls/modal_seam_p.h"
-#include "toolkit/graphics/color_qt.h"
-#include "toolkit/graphics/font_qt.h"
+#include "toolkit/graphics/color_p.h"
+#include "toolkit/graphics/font_p.h"
 
 namespace orbimeter {
 

@@ -11,7 +11,7 @@
 
 #include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/widget_control_p.h"
-#include "toolkit/graphics/font_qt.h"
+#include "toolkit/graphics/font_p.h"
 
 namespace orbimeter {
 

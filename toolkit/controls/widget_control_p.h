@@ -14,7 +14,7 @@
 
 #include "toolkit/controls/controls_p.h"
 #include "toolkit/controls/widget_control.h"
-#include "toolkit/graphics/color_qt.h"
+#include "toolkit/graphics/color_p.h"
 
 class QStyle;
 

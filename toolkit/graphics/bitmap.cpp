@@ -9,8 +9,8 @@
 #include "toolkit/core/text_case.h"
 #include "toolkit/graphics/bitmap_p.h"
 #include "toolkit/graphics/canvas.h"
-#include "toolkit/graphics/color_qt.h"
-#include "toolkit/graphics/dc_qt.h"
+#include "toolkit/graphics/color_p.h"
+#include "toolkit/graphics/dc_p.h"
 
 namespace orbimeter {
 

@@ -13,7 +13,7 @@
 #include "toolkit/core/colors.h"
 #include "toolkit/core/exceptions.h"
 #include "toolkit/graphics/bitmap_p.h"
-#include "toolkit/graphics/color_qt.h"
+#include "toolkit/graphics/color_p.h"
 
 namespace orbimeter {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "toolkit/graphics/bitmap.h"
-#include "toolkit/graphics/dc_qt.h"
+#include "toolkit/graphics/dc_p.h"
 #include "toolkit/graphics/pixel_budget.h"
 
 namespace orbimeter {

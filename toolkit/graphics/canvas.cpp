@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "toolkit/core/exceptions.h"
-#include "toolkit/graphics/color_qt.h"
-#include "toolkit/graphics/dc_qt.h"
-#include "toolkit/graphics/font_qt.h"
+#include "toolkit/graphics/color_p.h"
+#include "toolkit/graphics/dc_p.h"
+#include "toolkit/graphics/font_p.h"
 #include "toolkit/graphics/graphic.h"
-#include "toolkit/graphics/raster_qt.h"
+#include "toolkit/graphics/raster_p.h"
 
 namespace orbimeter {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/graphics/dc_qt.h"
+#include "toolkit/graphics/dc_p.h"
 
 #include <QPainter>
 #include <algorithm>

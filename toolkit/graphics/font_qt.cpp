@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/graphics/font_qt.h"
+#include "toolkit/graphics/font_p.h"
 
 #include <QFontMetrics>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "toolkit/graphics/raster_qt.h"
+#include "toolkit/graphics/raster_p.h"
 
 #include <algorithm>
 #include <array>
