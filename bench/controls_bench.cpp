@@ -47,11 +47,12 @@ void BM_DoubleBufferedPaintAgainstImageCopy(benchmark::State& state) {
   source.fill(Qt::darkCyan);
   const QRect all(0, 0, kSize, kSize);
 
-  const auto us = AlternatingRounds<2>(state, 20, {[&] {
-                                        QPainter painter(&screen);
-                                        TWinControlAccess::PaintWindowOnto(&control, painter, all);
-                                      },
-                                      [&] { DrawImageOnto(screen, source); }});
+  const auto us = AlternatingRounds<2>(state, 20,
+                                       {[&] {
+                                          QPainter painter(&screen);
+                                          TWinControlAccess::PaintWindowOnto(&control, painter, all);
+                                        },
+                                        [&] { DrawImageOnto(screen, source); }});
   const double paintUs = us[0], copyUs = us[1];
   state.counters["paint_us"] = paintUs;
   state.counters["copy_us"] = copyUs;

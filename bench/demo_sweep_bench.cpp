@@ -42,16 +42,17 @@ void BM_SweepStep(benchmark::State& state) {
 
   long double rates = 0;
   long paints = 0;
-  const auto us = AlternatingRounds<2>(state, 20, {[&] {
-                                        form->tmrPosition->OnTimer(form->tmrPosition);
-                                        QApplication::processEvents();
-                                        const long double seconds = form->OrbimeterMain()->PaintTime();
-                                        if (seconds > 0) {
-                                          rates += 1 / seconds;
-                                          ++paints;
-                                        }
-                                      },
-                                      [&] { DrawImageOnto(screen, source); }});
+  const auto us = AlternatingRounds<2>(state, 20,
+                                       {[&] {
+                                          form->tmrPosition->OnTimer(form->tmrPosition);
+                                          QApplication::processEvents();
+                                          const long double seconds = form->OrbimeterMain()->PaintTime();
+                                          if (seconds > 0) {
+                                            rates += 1 / seconds;
+                                            ++paints;
+                                          }
+                                        },
+                                        [&] { DrawImageOnto(screen, source); }});
   const double stepUs = us[0], copyUs = us[1];
   state.counters["step_us"] = stepUs;
   state.counters["copy_us"] = copyUs;

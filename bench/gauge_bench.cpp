@@ -126,9 +126,7 @@ void MoveNeedleAndRenderScale(TOrbimeter& gauge, int step) {
 }
 
 // Budget: 4 × the copy on the canvas path, 8 × on the anti-aliased path.
-void BM_NeedleMovePaint(benchmark::State& state) {
-  PaintAgainstCopy(state, kSide, state.range(0) != 0, MoveNeedle);
-}
+void BM_NeedleMovePaint(benchmark::State& state) { PaintAgainstCopy(state, kSide, state.range(0) != 0, MoveNeedle); }
 BENCHMARK(BM_NeedleMovePaint)->ArgName("antialiased")->Arg(0)->Arg(1);
 
 void BM_FullPaint(benchmark::State& state) {

@@ -45,11 +45,20 @@ TFigures Measure(TOrbimeter& gauge, int size, const std::string& only) {
   auto us = [](Clock::duration d, int k) { return std::chrono::duration<double, std::micro>(d).count() / k; };
   for (int round = 0; round < 11; ++round) {
     auto t0 = Clock::now();
-    for (int i = 0; i < n; ++i) { QPainter p(&target); p.drawImage(0, 0, source); }
+    for (int i = 0; i < n; ++i) {
+      QPainter p(&target);
+      p.drawImage(0, 0, source);
+    }
     auto t1 = Clock::now();
-    for (int i = 0; i < values; ++i) { gauge.SetPosition(-100 + i % 200); gauge.Update(); }
+    for (int i = 0; i < values; ++i) {
+      gauge.SetPosition(-100 + i % 200);
+      gauge.Update();
+    }
     auto t2 = Clock::now();
-    for (int i = 0; i < scales; ++i) { gauge.Scale()->SetAngle(270 + (i & 1)); gauge.Update(); }
+    for (int i = 0; i < scales; ++i) {
+      gauge.Scale()->SetAngle(270 + (i & 1));
+      gauge.Update();
+    }
     auto t3 = Clock::now();
     copy.push_back(us(t1 - t0, n));
     value.push_back(us(t2 - t1, n));
@@ -84,10 +93,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     gauge.Repaint();
     const TFigures f = Measure(gauge, size, only);
-    std::printf("%s %4d px: copy %8.2f us | value change + repaint %8.2f us = %5.2fx copy | scale change + repaint "
-                "%8.2f us = %5.2fx copy\n",
-                antiAliased ? "Orb-AA " : "Orb-cnv", size, f.copy, f.value, f.value / f.copy, f.scale,
-                f.scale / f.copy);
+    std::printf(
+        "%s %4d px: copy %8.2f us | value change + repaint %8.2f us = %5.2fx copy | scale change + repaint "
+        "%8.2f us = %5.2fx copy\n",
+        antiAliased ? "Orb-AA " : "Orb-cnv", size, f.copy, f.value, f.value / f.copy, f.scale, f.scale / f.copy);
     std::fflush(stdout);
   }
   return 0;

@@ -78,11 +78,20 @@ TFigures Measure(OrbimeterItem& item, OffscreenScene& scene, int size, const std
   auto us = [](Clock::duration d, int k) { return std::chrono::duration<double, std::micro>(d).count() / k; };
   for (int round = 0; round < 11; ++round) {
     auto t0 = Clock::now();
-    for (int i = 0; i < n; ++i) { QPainter p(&target); p.drawImage(0, 0, source); }
+    for (int i = 0; i < n; ++i) {
+      QPainter p(&target);
+      p.drawImage(0, 0, source);
+    }
     auto t1 = Clock::now();
-    for (int i = 0; i < values; ++i) { item.setValue(-100 + i % 200); scene.frame(); }
+    for (int i = 0; i < values; ++i) {
+      item.setValue(-100 + i % 200);
+      scene.frame();
+    }
     auto t2 = Clock::now();
-    for (int i = 0; i < scales; ++i) { scale->SetAngle(270 + (i & 1)); scene.frame(); }
+    for (int i = 0; i < scales; ++i) {
+      scale->SetAngle(270 + (i & 1));
+      scene.frame();
+    }
     auto t3 = Clock::now();
     copy.push_back(us(t1 - t0, n));
     value.push_back(us(t2 - t1, n));
@@ -125,9 +134,10 @@ int main(int argc, char** argv) {
     item->setParentItem(scene.window().contentItem());
     scene.frame();
     const TFigures f = Measure(*item, scene, size, only);
-    std::printf("QML-%s %4d px: copy %8.2f us | value change + frame %8.2f us = %5.2fx copy | scale change + frame "
-                "%8.2f us = %5.2fx copy\n",
-                antiAliased ? "AA " : "cnv", size, f.copy, f.value, f.value / f.copy, f.scale, f.scale / f.copy);
+    std::printf(
+        "QML-%s %4d px: copy %8.2f us | value change + frame %8.2f us = %5.2fx copy | scale change + frame "
+        "%8.2f us = %5.2fx copy\n",
+        antiAliased ? "AA " : "cnv", size, f.copy, f.value, f.value / f.copy, f.scale, f.scale / f.copy);
     std::fflush(stdout);
   }
   return 0;

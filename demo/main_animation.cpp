@@ -21,7 +21,8 @@ void TfrmMain::tmrPositionTimer(TObject*) {
   const std::int32_t p = trbPosition->Position();
   const std::int32_t min = trbPosition->Min(), max = trbPosition->Max();
   // The very first step heads for the nearer end, towards Min on a tie.
-  if (SweepDirection == 0) SweepDirection = static_cast<std::int64_t>(p) - min > static_cast<std::int64_t>(max) - p ? 1 : -1;
+  if (SweepDirection == 0)
+    SweepDirection = static_cast<std::int64_t>(p) - min > static_cast<std::int64_t>(max) - p ? 1 : -1;
   if (p <= min) SweepDirection = 1;
   if (p >= max) SweepDirection = -1;
   trbPosition->SetPosition(static_cast<std::int32_t>(static_cast<std::int64_t>(p) + SweepDirection));

@@ -41,8 +41,7 @@ void TfrmMain::lvwZonesClick(TObject*) {
 
 void TfrmMain::lvwZonesChange(TObject* Sender, TListItem*, TItemChange) { lvwZonesClick(Sender); }
 
-void TfrmMain::lvwZonesCustomDrawSubItem(TObject*, TListItem* Item, std::int32_t SubItem, TCustomDrawState,
-                                         bool&) {
+void TfrmMain::lvwZonesCustomDrawSubItem(TObject*, TListItem* Item, std::int32_t SubItem, TCustomDrawState, bool&) {
   // The brush carries over from cell to cell, so every other cell sets the
   // list's own colour back.
   TBrush* brush = lvwZones->Canvas()->Brush();

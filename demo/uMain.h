@@ -160,8 +160,8 @@ class TfrmMain : public TForm {
   void FillZoneList();
   void lvwZonesChange(TObject* Sender, TListItem* Item, TItemChange Change);
   void lvwZonesClick(TObject* Sender);
-  void lvwZonesCustomDrawSubItem(TObject* Sender, TListItem* Item, std::int32_t SubItem,
-                                 TCustomDrawState State, bool& DefaultDraw);
+  void lvwZonesCustomDrawSubItem(TObject* Sender, TListItem* Item, std::int32_t SubItem, TCustomDrawState State,
+                                 bool& DefaultDraw);
   void btnEditClick(TObject* Sender);
   void btnAddClick(TObject* Sender);
   void btnRemoveClick(TObject* Sender);

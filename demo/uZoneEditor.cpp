@@ -32,9 +32,7 @@ const TRegistration zoneEditorClass([] {
 
 }  // namespace
 
-TfrmZoneEditor::TfrmZoneEditor(TComponent* AOwner) : TForm(AOwner) {
-  ReadComponentResource(this, kZoneEditorFormText);
-}
+TfrmZoneEditor::TfrmZoneEditor(TComponent* AOwner) : TForm(AOwner) { ReadComponentResource(this, kZoneEditorFormText); }
 
 TfrmZoneEditor::~TfrmZoneEditor() = default;
 

@@ -156,8 +156,7 @@ void ReleaseCairoContext() { gLiveContexts.fetch_sub(1); }
 
 ARGB ColorToARGB(TColor color) {
   const std::uint32_t rgb = ColorToRGB(color);
-  return 0xFF000000u | (std::uint32_t{GetRValue(rgb)} << 16) | (std::uint32_t{GetGValue(rgb)} << 8) |
-         GetBValue(rgb);
+  return 0xFF000000u | (std::uint32_t{GetRValue(rgb)} << 16) | (std::uint32_t{GetGValue(rgb)} << 8) | GetBValue(rgb);
 }
 
 }  // namespace orbimeter

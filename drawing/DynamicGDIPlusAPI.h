@@ -176,8 +176,8 @@ GpStatus GdipDeleteBrush(GpBrush* brush);
 GpStatus GdipDrawLine(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2);
 // The arc of the ellipse in the box, from startAngle over sweepAngle degrees;
 // a negative sweep runs counter-clockwise on the screen.
-GpStatus GdipDrawArcI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width, INT height,
-                      REAL startAngle, REAL sweepAngle);
+GpStatus GdipDrawArcI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width, INT height, REAL startAngle,
+                      REAL sweepAngle);
 GpStatus GdipDrawEllipseI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width, INT height);
 GpStatus GdipFillEllipseI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height);
 GpStatus GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height);
@@ -195,8 +195,7 @@ GpStatus GdipDrawBitmapI(GpGraphics* graphics, GpBitmap* bitmap, INT x, INT y);
 
 // A family the system does not have gives FontFamilyNotFound and a null
 // family. The collection must be null.
-GpStatus GdipCreateFontFamilyFromName(const WCHAR* name, GpFontCollection* collection,
-                                      GpFontFamily** family);
+GpStatus GdipCreateFontFamilyFromName(const WCHAR* name, GpFontCollection* collection, GpFontFamily** family);
 GpStatus GdipDeleteFontFamily(GpFontFamily* family);
 // style: FontStyle bits (bold 1, italic 2, underline 4, strike-out 8).
 GpStatus GdipCreateFont(const GpFontFamily* family, REAL emSize, INT style, GpUnit unit, GpFont** font);

@@ -116,9 +116,7 @@ TGPSolidBrush::TGPSolidBrush(ARGB color) {
   native_.reset(brush);
 }
 
-GpStatus TGPSolidBrush::SetColor(ARGB color) {
-  return SetStatus(GdipSetSolidFillColor(native_.get(), color));
-}
+GpStatus TGPSolidBrush::SetColor(ARGB color) { return SetStatus(GdipSetSolidFillColor(native_.get(), color)); }
 
 TGPFontFamily::TGPFontFamily(const WCHAR* name) {
   GpFontFamily* family = nullptr;
@@ -158,9 +156,7 @@ GpStatus TGPGraphics::DrawImage(const TGPBitmap* bitmap, INT x, INT y) {
   return SetStatus(GdipDrawBitmapI(Native(), bitmap ? bitmap->Native() : nullptr, x, y));
 }
 
-GpStatus TGPGraphics::SetSmoothingMode(GpSmoothingMode mode) {
-  return SetStatus(GdipSetSmoothingMode(Native(), mode));
-}
+GpStatus TGPGraphics::SetSmoothingMode(GpSmoothingMode mode) { return SetStatus(GdipSetSmoothingMode(Native(), mode)); }
 
 GpStatus TGPGraphics::SetTextRenderingHint(GpTextRenderingHint hint) {
   return SetStatus(GdipSetTextRenderingHint(Native(), hint));
@@ -172,8 +168,7 @@ GpStatus TGPGraphics::DrawLine(const TGPPen* pen, REAL x1, REAL y1, REAL x2, REA
 
 GpStatus TGPGraphics::DrawArc(const TGPPen* pen, INT x, INT y, INT width, INT height, REAL startAngle,
                               REAL sweepAngle) {
-  return SetStatus(
-      GdipDrawArcI(Native(), pen ? pen->Native() : nullptr, x, y, width, height, startAngle, sweepAngle));
+  return SetStatus(GdipDrawArcI(Native(), pen ? pen->Native() : nullptr, x, y, width, height, startAngle, sweepAngle));
 }
 
 GpStatus TGPGraphics::DrawEllipse(const TGPPen* pen, INT x, INT y, INT width, INT height) {
@@ -188,11 +183,10 @@ GpStatus TGPGraphics::FillRectangle(const TGPBrush* brush, INT x, INT y, INT wid
   return SetStatus(GdipFillRectangleI(Native(), brush ? brush->NativeBrush() : nullptr, x, y, width, height));
 }
 
-GpStatus TGPGraphics::MeasureString(const WCHAR* text, INT length, const TGPFont* font, REAL x, REAL y,
-                                    RectF* box) {
+GpStatus TGPGraphics::MeasureString(const WCHAR* text, INT length, const TGPFont* font, REAL x, REAL y, RectF* box) {
   const RectF layout{x, y, 0, 0};
-  return SetStatus(GdipMeasureString(Native(), text, length, font ? font->Native() : nullptr, &layout, nullptr,
-                                     box, nullptr, nullptr));
+  return SetStatus(GdipMeasureString(Native(), text, length, font ? font->Native() : nullptr, &layout, nullptr, box,
+                                     nullptr, nullptr));
 }
 
 GpStatus TGPGraphics::DrawString(const WCHAR* text, INT length, const TGPFont* font, REAL x, REAL y,

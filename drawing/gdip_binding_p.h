@@ -11,46 +11,46 @@ namespace orbimeter {
 
 // Every cairo function the service calls. A library that lacks one of them
 // is not loaded.
-#define ORBIMETER_CAIRO_ENTRY_POINTS(X) \
-  X(cairo_format_stride_for_width)      \
+#define ORBIMETER_CAIRO_ENTRY_POINTS(X)  \
+  X(cairo_format_stride_for_width)       \
   X(cairo_image_surface_create_for_data) \
-  X(cairo_surface_status)               \
-  X(cairo_surface_flush)                \
-  X(cairo_surface_destroy)              \
-  X(cairo_create)                       \
-  X(cairo_destroy)                      \
-  X(cairo_status)                       \
-  X(cairo_save)                         \
-  X(cairo_restore)                      \
-  X(cairo_translate)                    \
-  X(cairo_scale)                        \
-  X(cairo_set_antialias)                \
-  X(cairo_set_source_rgba)              \
-  X(cairo_set_line_width)               \
-  X(cairo_set_line_cap)                 \
-  X(cairo_set_line_join)                \
-  X(cairo_set_fill_rule)                \
-  X(cairo_new_path)                     \
-  X(cairo_new_sub_path)                 \
-  X(cairo_move_to)                      \
-  X(cairo_line_to)                      \
-  X(cairo_close_path)                   \
-  X(cairo_arc)                          \
-  X(cairo_arc_negative)                 \
-  X(cairo_rectangle)                    \
-  X(cairo_stroke)                       \
-  X(cairo_fill)                         \
-  X(cairo_set_source_surface)           \
-  X(cairo_paint)                        \
-  X(cairo_select_font_face)             \
-  X(cairo_set_font_size)                \
-  X(cairo_font_options_create)          \
-  X(cairo_font_options_destroy)         \
-  X(cairo_font_options_set_antialias)   \
-  X(cairo_set_font_options)             \
-  X(cairo_font_extents)                 \
-  X(cairo_text_extents)                 \
-  X(cairo_show_text)                    \
+  X(cairo_surface_status)                \
+  X(cairo_surface_flush)                 \
+  X(cairo_surface_destroy)               \
+  X(cairo_create)                        \
+  X(cairo_destroy)                       \
+  X(cairo_status)                        \
+  X(cairo_save)                          \
+  X(cairo_restore)                       \
+  X(cairo_translate)                     \
+  X(cairo_scale)                         \
+  X(cairo_set_antialias)                 \
+  X(cairo_set_source_rgba)               \
+  X(cairo_set_line_width)                \
+  X(cairo_set_line_cap)                  \
+  X(cairo_set_line_join)                 \
+  X(cairo_set_fill_rule)                 \
+  X(cairo_new_path)                      \
+  X(cairo_new_sub_path)                  \
+  X(cairo_move_to)                       \
+  X(cairo_line_to)                       \
+  X(cairo_close_path)                    \
+  X(cairo_arc)                           \
+  X(cairo_arc_negative)                  \
+  X(cairo_rectangle)                     \
+  X(cairo_stroke)                        \
+  X(cairo_fill)                          \
+  X(cairo_set_source_surface)            \
+  X(cairo_paint)                         \
+  X(cairo_select_font_face)              \
+  X(cairo_set_font_size)                 \
+  X(cairo_font_options_create)           \
+  X(cairo_font_options_destroy)          \
+  X(cairo_font_options_set_antialias)    \
+  X(cairo_set_font_options)              \
+  X(cairo_font_extents)                  \
+  X(cairo_text_extents)                  \
+  X(cairo_show_text)                     \
   X(cairo_debug_reset_static_data)
 
 // fontconfig answers whether a font family exists. It is optional: without

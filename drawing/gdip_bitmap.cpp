@@ -44,13 +44,17 @@ GpStatus GdipGetBitmapGraphicsContext(GpBitmap* bitmap, GpGraphics** graphics) {
 GpStatus GdipDrawBitmapI(GpGraphics* graphics, GpBitmap* bitmap, INT x, INT y) {
   if (const GpStatus status = CheckGraphics(graphics); status != Ok) return status;
   if (!bitmap) return InvalidParameter;
-  if (const GpStatus status = CheckX(*graphics, {static_cast<double>(x), static_cast<double>(x) + bitmap->Width}); status != Ok) return status;
-  if (const GpStatus status = CheckY(*graphics, {static_cast<double>(y), static_cast<double>(y) + bitmap->Height}); status != Ok) return status;
+  if (const GpStatus status = CheckX(*graphics, {static_cast<double>(x), static_cast<double>(x) + bitmap->Width});
+      status != Ok)
+    return status;
+  if (const GpStatus status = CheckY(*graphics, {static_cast<double>(y), static_cast<double>(y) + bitmap->Height});
+      status != Ok)
+    return status;
   const GpGraphics& g = *graphics;
   const TCairoApi& api = g.Api;
-  cairo_surface_t* source = api.cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(bitmap->Pixels.data()), CAIRO_FORMAT_ARGB32, bitmap->Width, bitmap->Height,
-      bitmap->Width * 4);
+  cairo_surface_t* source =
+      api.cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap->Pixels.data()),
+                                              CAIRO_FORMAT_ARGB32, bitmap->Width, bitmap->Height, bitmap->Width * 4);
   if (api.cairo_surface_status(source) != CAIRO_STATUS_SUCCESS) {
     api.cairo_surface_destroy(source);
     return OutOfMemory;

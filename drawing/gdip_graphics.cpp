@@ -53,7 +53,7 @@ const TSolidFill* SolidFillOf(const GpBrush* brush) { return dynamic_cast<const 
 
 void SetSourceARGB(const GpGraphics& graphics, ARGB color) {
   graphics.Api.cairo_set_source_rgba(graphics.Cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
-                                      (color & 0xFF) / 255.0, ((color >> 24) & 0xFF) / 255.0);
+                                     (color & 0xFF) / 255.0, ((color >> 24) & 0xFF) / 255.0);
 }
 
 GpStatus DrawingStatus(const GpGraphics& graphics) {
@@ -174,8 +174,7 @@ bool SupportedCap(GpLineCap cap) {
 }
 
 bool KnownCap(GpLineCap cap) {
-  return SupportedCap(cap) || cap == LineCapTriangle || cap == LineCapSquareAnchor ||
-         cap == LineCapDiamondAnchor;
+  return SupportedCap(cap) || cap == LineCapTriangle || cap == LineCapSquareAnchor || cap == LineCapDiamondAnchor;
 }
 
 GpStatus SetCap(GpPen* pen, GpLineCap cap, GpLineCap GpPen::*which) {

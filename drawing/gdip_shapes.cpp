@@ -74,8 +74,7 @@ TVec AddCap(const GpGraphics& g, const GpPen& pen, GpLineCap cap, TVec end, TVec
 
 // Checks the object pair and an integer box; `empty` is set for a box that
 // draws nothing.
-GpStatus CheckBox(const GpGraphics* graphics, const void* tool, INT x, INT y, INT width, INT height,
-                  bool& empty) {
+GpStatus CheckBox(const GpGraphics* graphics, const void* tool, INT x, INT y, INT width, INT height, bool& empty) {
   if (const GpStatus status = CheckGraphics(graphics); status != Ok) return status;
   if (!tool || width < 0 || height < 0) return InvalidParameter;
   const double right = static_cast<double>(x) + width, bottom = static_cast<double>(y) + height;
@@ -164,7 +163,8 @@ GpStatus GdipDrawLine(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x
   const double length = std::hypot(to.X - from.X, to.Y - from.Y);
   if (length == 0) {
     // No direction: only the caps that need none are drawn.
-    if (pen->StartCap == LineCapRoundAnchor || pen->StartCap == LineCapRound) AddCap(g, *pen, pen->StartCap, from, {}, 0);
+    if (pen->StartCap == LineCapRoundAnchor || pen->StartCap == LineCapRound)
+      AddCap(g, *pen, pen->StartCap, from, {}, 0);
     if (pen->EndCap == LineCapRoundAnchor || pen->EndCap == LineCapRound) AddCap(g, *pen, pen->EndCap, to, {}, 0);
   } else {
     const TVec along = (to - from) * (1.0 / length);
@@ -199,10 +199,8 @@ GpStatus GdipDrawArcI(GpGraphics* graphics, GpPen* pen, INT x, INT y, INT width,
   api.cairo_save(g.Cr);
   api.cairo_translate(g.Cr, x + rx, y + ry);
   api.cairo_scale(g.Cr, rx, ry);
-  if (sweep > 0)
-    api.cairo_arc(g.Cr, 0, 0, 1, from, to);
-  else
-    api.cairo_arc_negative(g.Cr, 0, 0, 1, from, to);
+  if (sweep > 0) api.cairo_arc(g.Cr, 0, 0, 1, from, to);
+  else api.cairo_arc_negative(g.Cr, 0, 0, 1, from, to);
   // The pen is applied outside the stretch, so the line keeps its width.
   api.cairo_restore(g.Cr);
   StrokeWithPen(g, *pen);
@@ -227,9 +225,8 @@ GpStatus GdipFillEllipseI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, IN
 GpStatus GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, INT x, INT y, INT width, INT height) {
   // A box of whole pixels covers whole pixels: undo the half-pixel shift
   // that centres lines, so a filled background has no blended edge.
-  return FillBox(graphics, brush, x, y, width, height, [&](const GpGraphics& g) {
-    g.Api.cairo_rectangle(g.Cr, x - 0.5, y - 0.5, width, height);
-  });
+  return FillBox(graphics, brush, x, y, width, height,
+                 [&](const GpGraphics& g) { g.Api.cairo_rectangle(g.Cr, x - 0.5, y - 0.5, width, height); });
 }
 
 }  // namespace orbimeter

@@ -33,8 +33,7 @@ bool Utf16ToUtf8(const WCHAR* text, INT length, std::string& out) {
 // count as present although the matched family has another name.
 bool IsMetricAlias(std::string_view family) {
   constexpr std::array<std::string_view, 3> kAliases = {"Arial", "Times New Roman", "Courier New"};
-  return std::any_of(kAliases.begin(), kAliases.end(),
-                     [&](std::string_view alias) { return SameText(alias, family); });
+  return std::any_of(kAliases.begin(), kAliases.end(), [&](std::string_view alias) { return SameText(alias, family); });
 }
 
 bool FamilyExists(const std::string& family) {
@@ -63,10 +62,8 @@ bool FamilyExists(const std::string& family) {
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines(1);
   for (char c : text) {
-    if (c == '\n')
-      lines.emplace_back();
-    else if (c != '\r')
-      lines.back() += c;
+    if (c == '\n') lines.emplace_back();
+    else if (c != '\r') lines.back() += c;
   }
   return lines;
 }

@@ -3,11 +3,11 @@
 // counter with a second ("peak") needle, a fuel gauge in a corner and a
 // gauge in a dark theme. Each recipe is one function; the README shows them.
 // With --grab FILE the window is saved as a picture and the program ends.
+#include <orbimeter/OrbimeterWidget.h>
 #include <QApplication>
 #include <QGridLayout>
 #include <QTimer>
 #include <QWidget>
-#include <orbimeter/OrbimeterWidget.h>
 
 // [zone band]
 OrbimeterWidget* speedometer() {

@@ -4,13 +4,13 @@
 // libcairo.so.2 is present, and through the canvas where it is not; its
 // needle moves to each new value damped, as an instrument's would, where the
 // left-hand one jumps.
+#include <orbimeter/OrbimeterWidget.h>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <orbimeter/OrbimeterWidget.h>
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

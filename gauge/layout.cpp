@@ -86,8 +86,8 @@ TRect InnerRect(const TRect& Client, std::int32_t OuterBevelWidth, std::int32_t 
   std::int64_t shrink = 0;
   for (std::int32_t width : {OuterBevelWidth, BorderWidth, InnerBevelWidth})
     if (width > 0) shrink += width;
-  return {SaturateInt32(Client.Left + shrink), SaturateInt32(Client.Top + shrink),
-          SaturateInt32(Client.Right - shrink), SaturateInt32(Client.Bottom - shrink)};
+  return {SaturateInt32(Client.Left + shrink), SaturateInt32(Client.Top + shrink), SaturateInt32(Client.Right - shrink),
+          SaturateInt32(Client.Bottom - shrink)};
 }
 
 }  // namespace orbimeter

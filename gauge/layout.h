@@ -15,10 +15,10 @@
 namespace orbimeter {
 
 struct ORBIMETER_API TDialLayoutInput {
-  std::int32_t ScaleWidth = 10;   // the scale's band width (Sw)
-  std::int32_t Margin = 4;        // the scale's margin (M)
-  std::int32_t Angle = 270;       // arc in degrees
-  std::int32_t AngleOffset = 0;   // degrees added to the start angle
+  std::int32_t ScaleWidth = 10;  // the scale's band width (Sw)
+  std::int32_t Margin = 4;       // the scale's margin (M)
+  std::int32_t Angle = 270;      // arc in degrees
+  std::int32_t AngleOffset = 0;  // degrees added to the start angle
   TScaleAlignment Align = saCenter;
 };
 

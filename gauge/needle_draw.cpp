@@ -34,7 +34,8 @@ TNeedleFrame FrameOf(const TNeedle& needle, const TRect& rect, long double start
   return {std::int64_t{rect.Left} + centerX, std::int64_t{rect.Top} + centerY,
           std::int64_t{radius} + ScaledLength(needle.AdjustLength(), k),
           // Not clamped: a position outside the scale points beyond the arc's ends.
-          ValueToAngle(needle.DisplayedPosition(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(), startAngle),
+          ValueToAngle(needle.DisplayedPosition(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(),
+                       startAngle),
           ScaledLength(needle.Width(), k), ScaledLength(needle.Center()->Radius(), k)};
 }
 
@@ -49,10 +50,8 @@ void TNeedle::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, s
                    std::int32_t CenterY, std::int32_t Radius) {
   if (!FVisible || Rect.IsEmpty()) return;
   DrawPeakMark(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
-  if (AntiAliased(*this))
-    RenderGdiPlus(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
-  else
-    RenderCanvas(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
+  if (AntiAliased(*this)) RenderGdiPlus(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
+  else RenderCanvas(Canvas, Rect, StartAngle, CenterX, CenterY, Radius);
 }
 
 TRect TNeedle::Bounds(const TRect& Rect, long double StartAngle, std::int32_t CenterX, std::int32_t CenterY,

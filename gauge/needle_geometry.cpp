@@ -18,10 +18,10 @@ std::optional<std::array<TPoint, 7>> ArrowPolygon(long double Cx, long double Cy
   const long double head = static_cast<long double>(Length - 2 * std::int64_t{Width});
   const long double dx = head * c, dy = head * s;
   const long double gx = Width * across.Cos, gy = Width * across.Sin;
-  const long double xs[7] = {Cx - gx * 0.5L,      Cx - gx * 0.5L - dx, Cx - gx - dx, Cx - Length * c,
-                             Cx + gx - dx,        Cx + gx * 0.5L - dx, Cx + gx * 0.5L};
-  const long double ys[7] = {Cy - gy * 0.5L,      Cy - gy * 0.5L - dy, Cy - gy - dy, Cy - Length * s,
-                             Cy + gy - dy,        Cy + gy * 0.5L - dy, Cy + gy * 0.5L};
+  const long double xs[7] = {Cx - gx * 0.5L, Cx - gx * 0.5L - dx, Cx - gx - dx,  Cx - Length * c,
+                             Cx + gx - dx,   Cx + gx * 0.5L - dx, Cx + gx * 0.5L};
+  const long double ys[7] = {Cy - gy * 0.5L, Cy - gy * 0.5L - dy, Cy - gy - dy,  Cy - Length * s,
+                             Cy + gy - dy,   Cy + gy * 0.5L - dy, Cy + gy * 0.5L};
   std::array<TPoint, 7> points;
   for (int i = 0; i < 7; ++i) {
     if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return std::nullopt;

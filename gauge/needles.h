@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/core/enum_count.h"
 #include "gauge/motion.h"
 #include "toolkit/core/api.h"
 #include "toolkit/core/collection.h"
 #include "toolkit/core/colors.h"
+#include "toolkit/core/enum_count.h"
 #include "toolkit/core/persistent.h"
 #include "toolkit/core/types.h"
 
@@ -208,11 +208,11 @@ class ORBIMETER_API TNeedle : public TCollectionItem {
   TPeakMarker FPeakMarker = Default::PeakMarker;
   std::int32_t FPeakHold = Default::PeakHold;
   long double FPeakFallRate = Default::PeakFallRate;
-  TMotionState FShown;          // the drawn needle
+  TMotionState FShown;  // the drawn needle
   bool FMoving = false;
   long double FMotionTime = 0;  // the clock's time of FShown and FPeak
   TPeakState FPeak;
-  long double FPeakShown = 0;   // where the mark is drawn
+  long double FPeakShown = 0;  // where the mark is drawn
   // The anti-aliased knob's picture, made at its first paint.
   std::unique_ptr<TKnobPicture> FKnobPicture;
   // The gauge's record of the boxes the needle covers on the screen, as of

@@ -6,8 +6,8 @@
 
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/orbimeter_published.h"
-#include "toolkit/core/store.h"
 #include "toolkit/controls/timer.h"
+#include "toolkit/core/store.h"
 
 namespace orbimeter {
 
@@ -23,8 +23,8 @@ TCustomOrbimeter::TCustomOrbimeter(TComponent* AOwner) : TCustomControl(AOwner) 
   SetColor(Default::Color);
   SetHeight(200);
   SetWidth(200);
-  const bool designing = AOwner && AOwner->ComponentState().Contains(csDesigning) &&
-                         !AOwner->ComponentState().Contains(csReading);
+  const bool designing =
+      AOwner && AOwner->ComponentState().Contains(csDesigning) && !AOwner->ComponentState().Contains(csReading);
   if (!AOwner || designing) {
     FNeedles->Add();
     FScale->TicksMajor()->SetCount(10);
@@ -93,9 +93,7 @@ void TCustomOrbimeter::AnnounceCollectionChange(const TCollection& Items, unsign
 
 void TCustomOrbimeter::ModelChanged(unsigned) {}
 
-long double TCustomOrbimeter::Position() const {
-  return FNeedles->Count() >= 1 ? FNeedles->Items(0)->Position() : 0;
-}
+long double TCustomOrbimeter::Position() const { return FNeedles->Count() >= 1 ? FNeedles->Items(0)->Position() : 0; }
 
 void TCustomOrbimeter::SetPosition(long double Value) {
   if (ComponentState().Contains(csLoading)) {
@@ -212,8 +210,7 @@ void TCustomOrbimeter::WndProc(TMessage& Message) {
       if (!ControlState().Contains(csDestroyingHandle)) InvalidateScale();
       TCustomControl::WndProc(Message);
       return;
-    default:
-      TCustomControl::WndProc(Message);
+    default: TCustomControl::WndProc(Message);
   }
 }
 

@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-#include "toolkit/core/enum_count.h"
 #include "gauge/layout.h"
 #include "gauge/needles.h"
 #include "gauge/scale.h"
@@ -23,6 +22,7 @@
 #include "gauge/zones.h"
 #include "toolkit/controls/controls.h"
 #include "toolkit/core/api.h"
+#include "toolkit/core/enum_count.h"
 #include "toolkit/core/events.h"
 
 // Installed, and exported from liborbimeter (toolkit/core/api.h).

@@ -119,8 +119,12 @@ std::vector<TRect> TCustomOrbimeter::NeedlePiecesNow(TNeedle* Needle) const {
   std::vector<TRect> pieces = Needle->Pieces(rect, layout.StartAngle, layout.CenterX, layout.CenterY, layout.Radius);
   if (FDeviceRatio == 1) return pieces;
   // Outward to whole logical pixels.
-  const auto down = [this](std::int32_t v) { return SaturateInt32(static_cast<std::int64_t>(std::floor(v / FDeviceRatio))); };
-  const auto up = [this](std::int32_t v) { return SaturateInt32(static_cast<std::int64_t>(std::ceil(v / FDeviceRatio))); };
+  const auto down = [this](std::int32_t v) {
+    return SaturateInt32(static_cast<std::int64_t>(std::floor(v / FDeviceRatio)));
+  };
+  const auto up = [this](std::int32_t v) {
+    return SaturateInt32(static_cast<std::int64_t>(std::ceil(v / FDeviceRatio)));
+  };
   for (TRect& box : pieces) box = {down(box.Left), down(box.Top), up(box.Right), up(box.Bottom)};
   return pieces;
 }

@@ -25,10 +25,10 @@ constexpr auto kTickShapeNames = EnumNames<TTickShape>("tsLine", "tsCircle");
 constexpr auto kNeedleShapeNames = EnumNames<TNeedleShape>("nsArrow", "nsStraight");
 constexpr auto kNeedleMotionNames = EnumNames<TNeedleMotion>("nmNone", "nmDamped", "nmBallistics");
 constexpr auto kPeakMarkerNames = EnumNames<TPeakMarker>("pmNone", "pmHighest", "pmLowest");
-constexpr auto kScaleOptionNames = EnumNames<TScaleOption>(
-    "soHideFirstValue", "soHideLastValue", "soShowIndicatorMax", "soShowIndicatorMin", "soShowMajorTicks",
-    "soShowMinorTicks", "soShowValues", "soShowZones", "soPictureCenter", "soPictureStretch", "soPictureTransparent",
-    "soZonesAsPercentage");
+constexpr auto kScaleOptionNames =
+    EnumNames<TScaleOption>("soHideFirstValue", "soHideLastValue", "soShowIndicatorMax", "soShowIndicatorMin",
+                            "soShowMajorTicks", "soShowMinorTicks", "soShowValues", "soShowZones", "soPictureCenter",
+                            "soPictureStretch", "soPictureTransparent", "soZonesAsPercentage");
 
 // A gauge without an owner starts with a needle and the designer's ticks.
 // One read from a form must start as a form's gauge does, without them,
@@ -51,12 +51,10 @@ void DeclareGauge() {
              G::BevelHighLightColor)
       .Enum("BevelInner", &TOrbimeter::BevelInner, &TOrbimeter::SetBevelInner, kBevelCutNames, G::BevelInner)
       .Enum("BevelOuter", &TOrbimeter::BevelOuter, &TOrbimeter::SetBevelOuter, kBevelCutNames, G::BevelOuter)
-      .Color("BevelShadowColor", &TOrbimeter::BevelShadowColor, &TOrbimeter::SetBevelShadowColor,
-             G::BevelShadowColor)
+      .Color("BevelShadowColor", &TOrbimeter::BevelShadowColor, &TOrbimeter::SetBevelShadowColor, G::BevelShadowColor)
       .Integer("BevelWidth", &TOrbimeter::BevelWidth, &TOrbimeter::SetBevelWidth, G::BevelWidth)
       .Integer("BorderWidth", &TOrbimeter::BorderWidth, &TOrbimeter::SetBorderWidth, G::BorderWidth)
-      .Enum("BorderStyle", &TOrbimeter::BorderStyle, &TOrbimeter::SetBorderStyle, kBorderStyleNames,
-            G::BorderStyle)
+      .Enum("BorderStyle", &TOrbimeter::BorderStyle, &TOrbimeter::SetBorderStyle, kBorderStyleNames, G::BorderStyle)
       .Publish("Caption")
       .Enum("CaptionLayout", &TOrbimeter::CaptionLayout, &TOrbimeter::SetCaptionLayout, kCaptionLayoutNames,
             G::CaptionLayout)

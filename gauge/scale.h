@@ -188,7 +188,7 @@ class ORBIMETER_API TScale : public TPersistent {
   std::unique_ptr<TPicture> FPicture;
   bool FNeedsRedraw = true;
   long double FRenderedScale = 1;  // the pixel scale the image was rendered at
-  bool FImageLeftOut = false;  // the last render found no room for the image
+  bool FImageLeftOut = false;      // the last render found no room for the image
   std::unique_ptr<TTicks> FTicksMajor;
   std::unique_ptr<TTicks> FTicksMinor;
   std::int32_t FTicksOffset = 0;

@@ -46,8 +46,8 @@ class TCanvasScaleBackEnd final : public TScaleBackEnd {
 // and one line pen serve every element, recoloured as it comes.
 class TGdiPlusScaleBackEnd final : public TScaleBackEnd {
  public:
-  TGdiPlusScaleBackEnd(TCanvas* Image, const TDialView& View, TColor Background, TColor Line,
-                       std::int32_t BandWidth, const TFont& LabelFont);
+  TGdiPlusScaleBackEnd(TCanvas* Image, const TDialView& View, TColor Background, TColor Line, std::int32_t BandWidth,
+                       const TFont& LabelFont);
   void FillBackground(std::int32_t Width, std::int32_t Height);
   void Zone(TColor Color, long double AngleF, long double AngleQ, long double Sweep) override;
   void TickPen(const TTicks& Ticks, bool Major) override;

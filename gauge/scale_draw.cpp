@@ -55,7 +55,8 @@ void TScale::Draw(TCanvas* Canvas, const TRect& Rect, long double StartAngle, st
   if (!shown.empty()) {
     HDC image = FBuffer->Canvas()->Handle();
     for (const TRect& r : shown) {
-      const std::int64_t left = std::max<std::int64_t>(r.Left, Rect.Left), top = std::max<std::int64_t>(r.Top, Rect.Top);
+      const std::int64_t left = std::max<std::int64_t>(r.Left, Rect.Left),
+                         top = std::max<std::int64_t>(r.Top, Rect.Top);
       const std::int64_t right = std::min<std::int64_t>(r.Right, std::int64_t{Rect.Left} + FBuffer->Width());
       const std::int64_t bottom = std::min<std::int64_t>(r.Bottom, std::int64_t{Rect.Top} + FBuffer->Height());
       if (left >= right || top >= bottom) continue;
@@ -83,8 +84,7 @@ void TScale::Render(TCanvas* Canvas, const TRect& Rect, const TDialView& View) {
   TCanvas* image = FBuffer->Canvas();
   // The pipeline has just painted the parent's background under the control.
   if (ShowsParentBackground())
-    BitBlt(image->Handle(), 0, 0, FBuffer->Width(), FBuffer->Height(), Canvas->Handle(), Rect.Left, Rect.Top,
-           SRCCOPY);
+    BitBlt(image->Handle(), 0, 0, FBuffer->Width(), FBuffer->Height(), Canvas->Handle(), Rect.Left, Rect.Top, SRCCOPY);
   if (gdiPlus) RenderGdiPlus(image, Rect, View);
   else RenderCanvas(image, Rect, View);
 }

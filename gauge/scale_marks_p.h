@@ -17,15 +17,15 @@ constexpr long double kMarkResolution = 0.25L;
 constexpr std::int64_t kMaxMarksDrawn = std::int64_t{1} << 16;
 
 struct TMarkRun {
-  std::int64_t Count = 1;         // marks 0 … Count, evenly over the arc
-  std::int32_t Angle = 270;       // degrees of the arc
-  long double CenterX = 0;        // dial centre in image pixels
+  std::int64_t Count = 1;    // marks 0 … Count, evenly over the arc
+  std::int32_t Angle = 270;  // degrees of the arc
+  long double CenterX = 0;   // dial centre in image pixels
   long double CenterY = 0;
-  long double ReachNear = 0;      // nearest and farthest distance from the centre
-  long double ReachFar = 0;       //   that any pixel of a mark can have
+  long double ReachNear = 0;  // nearest and farthest distance from the centre
+  long double ReachFar = 0;   //   that any pixel of a mark can have
   std::int32_t ImageWidth = 0;
   std::int32_t ImageHeight = 0;
-  std::int64_t SkipEvery = 0;     // leave out multiples of this (0: none)
+  std::int64_t SkipEvery = 0;  // leave out multiples of this (0: none)
 };
 
 // The indices to draw, ascending, always the real index of the mark drawn.

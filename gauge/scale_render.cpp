@@ -17,9 +17,7 @@ namespace {
 void RenderZones(const TScale& scale, const TDialView& view, TScaleBackEnd& backEnd) {
   const long double min = scale.Min(), max = scale.Max(), range = scale.Range();
   // The spans are already mirrored for sdCCW; the angles are taken as for sdCW.
-  const auto angleOf = [&](long double v) {
-    return ValueToAngle(v, min, max, scale.Angle(), sdCW, view.StartAngle);
-  };
+  const auto angleOf = [&](long double v) { return ValueToAngle(v, min, max, scale.Angle(), sdCW, view.StartAngle); };
   long double q = min, f = max;
   const bool cw = scale.Direction() != sdCCW;
   const TZones* zones = scale.Zones();
@@ -123,14 +121,13 @@ TPointX LabelCentre(const TDialView& View, long double Angle, long double Anchor
   return {View.CenterX - (Anchor - W * 0.5L) * std::cos(rad), View.CenterY - (Anchor - H * 0.5L) * std::sin(rad)};
 }
 
-void RenderScaleElements(const TScale& Scale, const TDialView& View, std::int32_t ImageWidth,
-                         std::int32_t ImageHeight, TScaleBackEnd& BackEnd) {
+void RenderScaleElements(const TScale& Scale, const TDialView& View, std::int32_t ImageWidth, std::int32_t ImageHeight,
+                         TScaleBackEnd& BackEnd) {
   if (!Scale.Visible()) return;
   const TScaleOptions options = Scale.Options();
   if (options.Contains(soShowZones)) RenderZones(Scale, View, BackEnd);
   const long double tickRadius = static_cast<long double>(std::int64_t{View.Radius} - View.Scaled(Scale.TicksOffset()));
-  if (options.Contains(soShowMinorTicks))
-    RenderMinorTicks(Scale, View, ImageWidth, ImageHeight, tickRadius, BackEnd);
+  if (options.Contains(soShowMinorTicks)) RenderMinorTicks(Scale, View, ImageWidth, ImageHeight, tickRadius, BackEnd);
   if (options.Contains(soShowMajorTicks) || options.Contains(soShowValues))
     RenderMajorTicks(Scale, View, ImageWidth, ImageHeight, tickRadius, BackEnd);
 }

@@ -48,8 +48,8 @@ class ORBIMETER_API TScaleBackEnd {
 
 // Zones, minor ticks, then major ticks each followed by its label, as the
 // scale's options ask; nothing while the scale is not Visible.
-void RenderScaleElements(const TScale& Scale, const TDialView& View, std::int32_t ImageWidth,
-                         std::int32_t ImageHeight, TScaleBackEnd& BackEnd);
+void RenderScaleElements(const TScale& Scale, const TDialView& View, std::int32_t ImageWidth, std::int32_t ImageHeight,
+                         TScaleBackEnd& BackEnd);
 
 // The label of major mark Index of Count: "%.*f" with the scale's Decimals,
 // counted from Min (sdCW) or from Max (sdCCW), between LabelPrefix and

@@ -8,9 +8,9 @@
 #include "gauge/geometry.h"
 #include "gauge/layout.h"
 #include "gauge/scale_back_ends_p.h"
-#include "toolkit/core/utf.h"
 #include "gauge/ticks.h"
 #include "toolkit/core/font.h"
+#include "toolkit/core/utf.h"
 #include "toolkit/graphics/canvas.h"
 
 namespace orbimeter {
@@ -63,8 +63,8 @@ void TGdiPlusScaleBackEnd::Zone(TColor Color, long double AngleF, long double, l
   if (!std::isfinite(AngleF) || !std::isfinite(Sweep)) return;
   line_.SetColor(ColorToARGB(Color));
   // The service counts clockwise from 3 o'clock, the dial from 9 o'clock.
-  graphics_.DrawArc(&line_, static_cast<INT>(x), static_cast<INT>(y), static_cast<INT>(size),
-                    static_cast<INT>(size), ToReal(AngleF + 180), ToReal(Sweep));
+  graphics_.DrawArc(&line_, static_cast<INT>(x), static_cast<INT>(y), static_cast<INT>(size), static_cast<INT>(size),
+                    ToReal(AngleF + 180), ToReal(Sweep));
 }
 
 void TGdiPlusScaleBackEnd::TickPen(const TTicks& Ticks, bool) {

@@ -53,7 +53,7 @@ class ORBIMETER_API TScaleOptions {
   // Bits beyond the options are dropped.
   static constexpr TScaleOptions FromBits(std::uint16_t bits) {
     TScaleOptions s;
-    s.bits_ = static_cast<std::uint16_t>(bits & ((1u << kEnumCount<TScaleOption>) - 1));
+    s.bits_ = static_cast<std::uint16_t>(bits & ((1u << kEnumCount<TScaleOption>)-1));
     return s;
   }
   friend constexpr bool operator==(TScaleOptions, TScaleOptions) = default;

@@ -38,8 +38,7 @@ class OrbimeterAccessible : public QAccessibleWidget, public QAccessibleValueInt
       case QAccessible::Value:
         // Read out as written in the user's language, every digit kept.
         return QLocale().toString(gauge()->value(), 'g', QLocale::FloatingPointShortest);
-      default:
-        return QAccessibleWidget::text(Kind);
+      default: return QAccessibleWidget::text(Kind);
     }
   }
 

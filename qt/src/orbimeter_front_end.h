@@ -45,27 +45,27 @@ class OrbimeterFrontEndGauge : public orbimeter::TOrbimeter {
   orbimeter::TEventDepth depth_;
 };
 
-#define ORBIMETER_FORWARD_PROPERTY(Type, name, setter, part, doc)                          \
+#define ORBIMETER_FORWARD_PROPERTY(Type, name, setter, part, doc)                     \
   Type ORBIMETER_FRONT_END::name() const { return OrbimeterSurface::name(*gauge()); } \
   void ORBIMETER_FRONT_END::setter(const Type& value) { OrbimeterSurface::setter(*gauge(), value); }
 
-#define ORBIMETER_DEFINE_FRONT_END                                                                              \
-  ORBIMETER_PROPERTY_LIST(ORBIMETER_FORWARD_PROPERTY)                                                           \
-  int ORBIMETER_FRONT_END::needleCount() const { return gauge()->Needles()->Count(); }                          \
-  int ORBIMETER_FRONT_END::zoneCount() const { return gauge()->Scale()->Zones()->Count(); }                     \
-  double ORBIMETER_FRONT_END::displayedValue() const {                                                          \
-    return OrbimeterSurface::NeedleDisplayedValue(OrbimeterSurface::Needle(*gauge(), 0));                      \
-  }                                                                                                             \
-  OrbimeterNeedle* ORBIMETER_FRONT_END::needle(int index) { return views_->needle(index); }                     \
-  OrbimeterZone* ORBIMETER_FRONT_END::zone(int index) { return views_->zone(index); }                           \
-  OrbimeterNeedle* ORBIMETER_FRONT_END::addNeedle() { return needle(gauge()->Needles()->Add()->Index()); }      \
-  void ORBIMETER_FRONT_END::removeNeedle(int index) {                                                           \
-    if (index >= 0 && index < needleCount()) gauge()->Needles()->Delete(index);                                 \
-  }                                                                                                             \
-  OrbimeterZone* ORBIMETER_FRONT_END::addZone(double from, double to, const QColor& color) {                    \
-    return zone(OrbimeterSurface::AddZone(*gauge(), from, to, color));                                          \
-  }                                                                                                             \
-  void ORBIMETER_FRONT_END::removeZone(int index) {                                                             \
-    if (index >= 0 && index < zoneCount()) gauge()->Scale()->Zones()->Delete(index);                            \
-  }                                                                                                             \
+#define ORBIMETER_DEFINE_FRONT_END                                                                         \
+  ORBIMETER_PROPERTY_LIST(ORBIMETER_FORWARD_PROPERTY)                                                      \
+  int ORBIMETER_FRONT_END::needleCount() const { return gauge()->Needles()->Count(); }                     \
+  int ORBIMETER_FRONT_END::zoneCount() const { return gauge()->Scale()->Zones()->Count(); }                \
+  double ORBIMETER_FRONT_END::displayedValue() const {                                                     \
+    return OrbimeterSurface::NeedleDisplayedValue(OrbimeterSurface::Needle(*gauge(), 0));                  \
+  }                                                                                                        \
+  OrbimeterNeedle* ORBIMETER_FRONT_END::needle(int index) { return views_->needle(index); }                \
+  OrbimeterZone* ORBIMETER_FRONT_END::zone(int index) { return views_->zone(index); }                      \
+  OrbimeterNeedle* ORBIMETER_FRONT_END::addNeedle() { return needle(gauge()->Needles()->Add()->Index()); } \
+  void ORBIMETER_FRONT_END::removeNeedle(int index) {                                                      \
+    if (index >= 0 && index < needleCount()) gauge()->Needles()->Delete(index);                            \
+  }                                                                                                        \
+  OrbimeterZone* ORBIMETER_FRONT_END::addZone(double from, double to, const QColor& color) {               \
+    return zone(OrbimeterSurface::AddZone(*gauge(), from, to, color));                                     \
+  }                                                                                                        \
+  void ORBIMETER_FRONT_END::removeZone(int index) {                                                        \
+    if (index >= 0 && index < zoneCount()) gauge()->Scale()->Zones()->Delete(index);                       \
+  }                                                                                                        \
   void ORBIMETER_FRONT_END::clearZones() { gauge()->Scale()->Zones()->Clear(); }

@@ -255,7 +255,7 @@ void OrbimeterSurface::setScaleVisible(TCustomOrbimeter& g, const bool& v) { g.S
 bool OrbimeterSurface::scaleContents(const TCustomOrbimeter& g) { return g.ScaleContents(); }
 void OrbimeterSurface::setScaleContents(TCustomOrbimeter& g, const bool& v) { g.SetScaleContents(v); }
 
-#define ORBIMETER_OPTION(name, setter, option)                                                   \
+#define ORBIMETER_OPTION(name, setter, option)                                                          \
   bool OrbimeterSurface::name(const TCustomOrbimeter& g) { return OrbimeterHasScaleOption(g, option); } \
   void OrbimeterSurface::setter(TCustomOrbimeter& g, const bool& v) { OrbimeterSetScaleOption(g, option, v); }
 ORBIMETER_OPTION(showZones, setShowZones, soShowZones)
@@ -276,28 +276,28 @@ int OrbimeterSurface::ticksOffset(const TCustomOrbimeter& g) { return g.Scale()-
 void OrbimeterSurface::setTicksOffset(TCustomOrbimeter& g, const int& v) { g.Scale()->SetTicksOffset(v); }
 
 #define ORBIMETER_TICKS(prefix, Prefix, Ticks)                                                                 \
-  QColor OrbimeterSurface::prefix##TickColor(const TCustomOrbimeter& g) {                                       \
+  QColor OrbimeterSurface::prefix##TickColor(const TCustomOrbimeter& g) {                                      \
     return OrbimeterQColor(g.Scale()->Ticks()->Color());                                                       \
   }                                                                                                            \
-  void OrbimeterSurface::set##Prefix##TickColor(TCustomOrbimeter& g, const QColor& v) {                         \
+  void OrbimeterSurface::set##Prefix##TickColor(TCustomOrbimeter& g, const QColor& v) {                        \
     SetOrbimeterColor(g.Scale()->Ticks(), &TTicks::SetColor, v);                                               \
   }                                                                                                            \
   int OrbimeterSurface::prefix##TickCount(const TCustomOrbimeter& g) { return g.Scale()->Ticks()->Count(); }   \
-  void OrbimeterSurface::set##Prefix##TickCount(TCustomOrbimeter& g, const int& v) {                            \
+  void OrbimeterSurface::set##Prefix##TickCount(TCustomOrbimeter& g, const int& v) {                           \
     g.Scale()->Ticks()->SetCount(v);                                                                           \
   }                                                                                                            \
   int OrbimeterSurface::prefix##TickLength(const TCustomOrbimeter& g) { return g.Scale()->Ticks()->Length(); } \
-  void OrbimeterSurface::set##Prefix##TickLength(TCustomOrbimeter& g, const int& v) {                           \
+  void OrbimeterSurface::set##Prefix##TickLength(TCustomOrbimeter& g, const int& v) {                          \
     g.Scale()->Ticks()->SetLength(v);                                                                          \
   }                                                                                                            \
   int OrbimeterSurface::prefix##TickWidth(const TCustomOrbimeter& g) { return g.Scale()->Ticks()->Width(); }   \
-  void OrbimeterSurface::set##Prefix##TickWidth(TCustomOrbimeter& g, const int& v) {                            \
+  void OrbimeterSurface::set##Prefix##TickWidth(TCustomOrbimeter& g, const int& v) {                           \
     g.Scale()->Ticks()->SetWidth(v);                                                                           \
   }                                                                                                            \
-  Orbimeter::TickShape OrbimeterSurface::prefix##TickShape(const TCustomOrbimeter& g) {                         \
-    return static_cast<Orbimeter::TickShape>(g.Scale()->Ticks()->Shape());                                    \
+  Orbimeter::TickShape OrbimeterSurface::prefix##TickShape(const TCustomOrbimeter& g) {                        \
+    return static_cast<Orbimeter::TickShape>(g.Scale()->Ticks()->Shape());                                     \
   }                                                                                                            \
-  void OrbimeterSurface::set##Prefix##TickShape(TCustomOrbimeter& g, const Orbimeter::TickShape& v) {           \
+  void OrbimeterSurface::set##Prefix##TickShape(TCustomOrbimeter& g, const Orbimeter::TickShape& v) {          \
     if (TTickShape s; OrbimeterEnum(v, tsCircle + 1, s)) g.Scale()->Ticks()->SetShape(s);                      \
   }
 ORBIMETER_TICKS(major, Major, TicksMajor)
@@ -314,10 +314,18 @@ int OrbimeterSurface::labelDecimals(const TCustomOrbimeter& g) { return g.Scale(
 void OrbimeterSurface::setLabelDecimals(TCustomOrbimeter& g, const int& v) { g.Scale()->SetDecimals(v); }
 double OrbimeterSurface::labelStep(const TCustomOrbimeter& g) { return static_cast<double>(g.Scale()->LabelStep()); }
 void OrbimeterSurface::setLabelStep(TCustomOrbimeter& g, const double& v) { g.Scale()->SetLabelStep(v); }
-QString OrbimeterSurface::labelPrefix(const TCustomOrbimeter& g) { return QString::fromStdString(g.Scale()->LabelPrefix()); }
-void OrbimeterSurface::setLabelPrefix(TCustomOrbimeter& g, const QString& v) { g.Scale()->SetLabelPrefix(v.toStdString()); }
-QString OrbimeterSurface::labelSuffix(const TCustomOrbimeter& g) { return QString::fromStdString(g.Scale()->LabelSuffix()); }
-void OrbimeterSurface::setLabelSuffix(TCustomOrbimeter& g, const QString& v) { g.Scale()->SetLabelSuffix(v.toStdString()); }
+QString OrbimeterSurface::labelPrefix(const TCustomOrbimeter& g) {
+  return QString::fromStdString(g.Scale()->LabelPrefix());
+}
+void OrbimeterSurface::setLabelPrefix(TCustomOrbimeter& g, const QString& v) {
+  g.Scale()->SetLabelPrefix(v.toStdString());
+}
+QString OrbimeterSurface::labelSuffix(const TCustomOrbimeter& g) {
+  return QString::fromStdString(g.Scale()->LabelSuffix());
+}
+void OrbimeterSurface::setLabelSuffix(TCustomOrbimeter& g, const QString& v) {
+  g.Scale()->SetLabelSuffix(v.toStdString());
+}
 QColor OrbimeterSurface::defaultZoneColor(const TCustomOrbimeter& g) { return OrbimeterQColor(g.Scale()->Color()); }
 void OrbimeterSurface::setDefaultZoneColor(TCustomOrbimeter& g, const QColor& v) {
   SetOrbimeterColor(g.Scale(), &TScale::SetColor, v);
@@ -354,7 +362,9 @@ void OrbimeterSurface::SetZoneUpperEnd(TZone* zone, double upperEnd) {
   if (zone && upperEnd != ZoneUpperEnd(zone)) zone->SetPosition(upperEnd);
 }
 QColor OrbimeterSurface::ZoneColor(const TZone* zone) { return OrbimeterQColor(zone ? zone->Color() : clBlack); }
-void OrbimeterSurface::SetZoneColor(TZone* zone, const QColor& color) { SetOrbimeterColor(zone, &TZone::SetColor, color); }
+void OrbimeterSurface::SetZoneColor(TZone* zone, const QColor& color) {
+  SetOrbimeterColor(zone, &TZone::SetColor, color);
+}
 bool OrbimeterSurface::ZoneVisible(const TZone* zone) { return zone ? zone->Visible() : true; }
 void OrbimeterSurface::SetZoneVisible(TZone* zone, bool visible) {
   if (zone) zone->SetVisible(visible);
@@ -415,7 +425,9 @@ double OrbimeterSurface::NeedleValue(const TNeedle* n) { return n ? static_cast<
 void OrbimeterSurface::SetNeedleValue(TNeedle* n, double v) {
   if (n && std::isfinite(v)) n->SetPosition(v);
 }
-QColor OrbimeterSurface::NeedleColor(const TNeedle* n) { return OrbimeterQColor(n ? n->Color() : TNeedle::Default::Color); }
+QColor OrbimeterSurface::NeedleColor(const TNeedle* n) {
+  return OrbimeterQColor(n ? n->Color() : TNeedle::Default::Color);
+}
 void OrbimeterSurface::SetNeedleColor(TNeedle* n, const QColor& c) { SetOrbimeterColor(n, &TNeedle::SetColor, c); }
 Orbimeter::NeedleShape OrbimeterSurface::NeedleShape(const TNeedle* n) {
   return static_cast<Orbimeter::NeedleShape>(n ? n->Shape() : TNeedle::Default::Shape);
@@ -441,7 +453,9 @@ QColor OrbimeterSurface::KnobColor(const TNeedle* n) {
 void OrbimeterSurface::SetKnobColor(TNeedle* n, const QColor& c) {
   SetOrbimeterColor(n ? n->Center() : nullptr, &TNeedleCenter::SetColor, c);
 }
-int OrbimeterSurface::KnobRadius(const TNeedle* n) { return n ? n->Center()->Radius() : TNeedleCenter::Default::Radius; }
+int OrbimeterSurface::KnobRadius(const TNeedle* n) {
+  return n ? n->Center()->Radius() : TNeedleCenter::Default::Radius;
+}
 void OrbimeterSurface::SetKnobRadius(TNeedle* n, int v) {
   if (n) n->Center()->SetRadius(v);
 }
@@ -482,8 +496,8 @@ double OrbimeterSurface::NeedleDisplayedValue(const TNeedle* n) {
   return n ? static_cast<double>(n->DisplayedPosition()) : 0.0;
 }
 
-#define ORBIMETER_FIRST_NEEDLE(Type, name, setter, Getter, Setter)                                      \
-  Type OrbimeterSurface::name(const TCustomOrbimeter& g) { return Getter(OrbimeterFirstNeedle(g)); }           \
+#define ORBIMETER_FIRST_NEEDLE(Type, name, setter, Getter, Setter)                                   \
+  Type OrbimeterSurface::name(const TCustomOrbimeter& g) { return Getter(OrbimeterFirstNeedle(g)); } \
   void OrbimeterSurface::setter(TCustomOrbimeter& g, const Type& v) { Setter(OrbimeterFirstNeedle(g), v); }
 ORBIMETER_FIRST_NEEDLE(QColor, needleColor, setNeedleColor, NeedleColor, SetNeedleColor)
 ORBIMETER_FIRST_NEEDLE(Orbimeter::NeedleShape, needleShape, setNeedleShape, NeedleShape, SetNeedleShape)
@@ -498,8 +512,7 @@ ORBIMETER_FIRST_NEEDLE(int, needleSettleTime, setNeedleSettleTime, NeedleSettleT
 ORBIMETER_FIRST_NEEDLE(Orbimeter::PeakMarker, needlePeakMarker, setNeedlePeakMarker, NeedlePeakMarker,
                        SetNeedlePeakMarker)
 ORBIMETER_FIRST_NEEDLE(int, needlePeakHold, setNeedlePeakHold, NeedlePeakHold, SetNeedlePeakHold)
-ORBIMETER_FIRST_NEEDLE(double, needlePeakFallRate, setNeedlePeakFallRate, NeedlePeakFallRate,
-                       SetNeedlePeakFallRate)
+ORBIMETER_FIRST_NEEDLE(double, needlePeakFallRate, setNeedlePeakFallRate, NeedlePeakFallRate, SetNeedlePeakFallRate)
 #undef ORBIMETER_FIRST_NEEDLE
 
 QStringList OrbimeterSurface::extraNeedles(const TCustomOrbimeter& g) {
@@ -563,22 +576,19 @@ bool OrbimeterSurface::ReadNeedle(const QString& text, TNeedle& n) {
     else if (w == QLatin1String("noKnob")) n.Center()->SetVisible(false);
     else if (key == QLatin1String("shape") && (arg == QLatin1String("straight") || arg == QLatin1String("arrow")))
       n.SetShape(arg == QLatin1String("straight") ? nsStraight : nsArrow);
-    else if (key == QLatin1String("motion") && (arg == QLatin1String("none") || arg == QLatin1String("damped") ||
-                                                arg == QLatin1String("ballistics")))
+    else if (key == QLatin1String("motion") &&
+             (arg == QLatin1String("none") || arg == QLatin1String("damped") || arg == QLatin1String("ballistics")))
       n.SetMotion(arg == QLatin1String("damped")       ? nmDamped
                   : arg == QLatin1String("ballistics") ? nmBallistics
                                                        : nmNone);
-    else if (key == QLatin1String("peak") && (arg == QLatin1String("none") || arg == QLatin1String("highest") ||
-                                              arg == QLatin1String("lowest")))
-      n.SetPeakMarker(arg == QLatin1String("highest")  ? pmHighest
-                      : arg == QLatin1String("lowest") ? pmLowest
-                                                       : pmNone);
+    else if (key == QLatin1String("peak") &&
+             (arg == QLatin1String("none") || arg == QLatin1String("highest") || arg == QLatin1String("lowest")))
+      n.SetPeakMarker(arg == QLatin1String("highest") ? pmHighest : arg == QLatin1String("lowest") ? pmLowest : pmNone);
     else if (key == QLatin1String("fall")) {
       const double rate = arg.toDouble(&good);
       good = good && std::isfinite(rate);
       if (good) n.SetPeakFallRate(rate);
-    }
-    else if (key == QLatin1String("color") || key == QLatin1String("knobColor")) {
+    } else if (key == QLatin1String("color") || key == QLatin1String("knobColor")) {
       const QColor c = QColor::fromString(arg);
       good = c.isValid();
       if (good && key == QLatin1String("color")) n.SetColor(OrbimeterTColor(c));

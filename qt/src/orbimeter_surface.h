@@ -25,7 +25,7 @@ class TZone;
 
 struct OrbimeterSurface {
 #define ORBIMETER_SURFACE_ACCESSORS(Type, name, setter, part, doc) \
-  static Type name(const orbimeter::TCustomOrbimeter& gauge);            \
+  static Type name(const orbimeter::TCustomOrbimeter& gauge);      \
   static void setter(orbimeter::TCustomOrbimeter& gauge, const Type& value);
   ORBIMETER_PROPERTY_LIST(ORBIMETER_SURFACE_ACCESSORS)
 #undef ORBIMETER_SURFACE_ACCESSORS

@@ -155,9 +155,9 @@ void OrbimeterWidget::followFont() {
 // The palette's group for the widget's state: disabled, or the window
 // active or not.
 void OrbimeterWidget::followPalette() {
-  const QPalette::ColorGroup group = !isEnabled()         ? QPalette::Disabled
-                                     : isActiveWindow()   ? QPalette::Active
-                                                          : QPalette::Inactive;
+  const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
+                                     : isActiveWindow() ? QPalette::Active
+                                                        : QPalette::Inactive;
   gauge_->SetSystemColors(OrbimeterSystemColors(palette(), group));
 }
 

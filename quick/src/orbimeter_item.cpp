@@ -69,9 +69,7 @@ class OrbimeterItem::Gauge final : public OrbimeterFrontEndGauge<OrbimeterItem> 
 };
 
 OrbimeterItem::OrbimeterItem(QQuickItem* parent)
-    : QQuickItem(parent),
-      gauge_(std::make_unique<Gauge>(this)),
-      pictures_(std::make_unique<OrbimeterItemPictures>()) {
+    : QQuickItem(parent), gauge_(std::make_unique<Gauge>(this)), pictures_(std::make_unique<OrbimeterItemPictures>()) {
   setFlag(ItemHasContents);
   setImplicitSize(kImplicitExtent, kImplicitExtent);
   followSize();
@@ -161,9 +159,9 @@ bool OrbimeterItem::eventFilter(QObject* watched, QEvent* event) {
 // application's palette: the disabled group for a disabled item, the
 // inactive one in a window that is not active.
 void OrbimeterItem::followPalette() {
-  const QPalette::ColorGroup group = !isEnabled()                           ? QPalette::Disabled
-                                     : window() && !window()->isActive()    ? QPalette::Inactive
-                                                                            : QPalette::Active;
+  const QPalette::ColorGroup group = !isEnabled()                        ? QPalette::Disabled
+                                     : window() && !window()->isActive() ? QPalette::Inactive
+                                                                         : QPalette::Active;
   gauge_->SetSystemColors(OrbimeterSystemColors(QGuiApplication::palette(), group));
 }
 

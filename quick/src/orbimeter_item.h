@@ -13,9 +13,9 @@
 // is drawn by the gauge once into an image of its own, pointing right, and
 // turned into place by a transform node, so that a needle's move touches no
 // pixel of the face.
+#include <QtQml/qqmlregistration.h>
 #include <QQmlListProperty>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 

@@ -75,9 +75,8 @@ void OrbimeterItemPictures::prepareNeedles(TCustomOrbimeter& gauge) {
   for (int i = 0; i < needles->Count(); ++i) {
     TNeedle* needle = needles->Items(i);
     Needle& shown = needles_[static_cast<std::size_t>(i)];
-    const long double angle =
-        ValueToAngle(needle->DisplayedPosition(), scale->Min(), scale->Max(), scale->Angle(), scale->Direction(),
-                     layout.StartAngle);
+    const long double angle = ValueToAngle(needle->DisplayedPosition(), scale->Min(), scale->Max(), scale->Angle(),
+                                           scale->Direction(), layout.StartAngle);
     // The start angle at which this needle points at kPictureAngle.
     const long double pictureStart = layout.StartAngle + (kPictureAngle - angle);
     const NeedleLook look{ColorToRGB(needle->Color()),
@@ -97,8 +96,8 @@ void OrbimeterItemPictures::prepareNeedles(TCustomOrbimeter& gauge) {
                           : TRect{};
     shown.Rotation = static_cast<double>(angle - kPictureAngle);
     // Pixel centres lie half a pixel inside their corners.
-    shown.Pivot = QPointF(frame.x() + (dial.Left + layout.CenterX + 0.5) / r,
-                          frame.y() + (dial.Top + layout.CenterY + 0.5) / r);
+    shown.Pivot =
+        QPointF(frame.x() + (dial.Left + layout.CenterX + 0.5) / r, frame.y() + (dial.Top + layout.CenterY + 0.5) / r);
     if (box.IsEmpty()) {
       shown.PictureChanged = !shown.Picture.isNull();
       shown.Picture = QImage();

@@ -84,14 +84,22 @@ TEST_F(AnimationTest, ASweepAcrossTheRangeLogsEveryZoneChangeInOrder) {
   const std::vector<std::string> log = Log();
   const std::vector<std::string> sweep(log.begin() + static_cast<std::ptrdiff_t>(start), log.end());
   EXPECT_EQ(sweep, (std::vector<std::string>{
-                       "Needle 0 has exitted Zone 0", "Needle 0 has entered Zone 1",
-                       "Needle 0 has exitted Zone 1", "Needle 0 has entered Zone 2",
-                       "Needle 0 has exitted Zone 2", "Needle 0 has entered Zone 3",
-                       "Needle 0 has exitted Zone 3", "Needle 0 has entered Zone 4 (too HIGH)",
-                       "Needle 0 has exitted Zone 4", "Needle 0 has entered Zone 3",
-                       "Needle 0 has exitted Zone 3", "Needle 0 has entered Zone 2",
-                       "Needle 0 has exitted Zone 2", "Needle 0 has entered Zone 1",
-                       "Needle 0 has exitted Zone 1", "Needle 0 has entered Zone 0 (too LOW)",
+                       "Needle 0 has exitted Zone 0",
+                       "Needle 0 has entered Zone 1",
+                       "Needle 0 has exitted Zone 1",
+                       "Needle 0 has entered Zone 2",
+                       "Needle 0 has exitted Zone 2",
+                       "Needle 0 has entered Zone 3",
+                       "Needle 0 has exitted Zone 3",
+                       "Needle 0 has entered Zone 4 (too HIGH)",
+                       "Needle 0 has exitted Zone 4",
+                       "Needle 0 has entered Zone 3",
+                       "Needle 0 has exitted Zone 3",
+                       "Needle 0 has entered Zone 2",
+                       "Needle 0 has exitted Zone 2",
+                       "Needle 0 has entered Zone 1",
+                       "Needle 0 has exitted Zone 1",
+                       "Needle 0 has entered Zone 0 (too LOW)",
                    }));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 // The main window as the program makes it, shown offscreen, with helpers
 // that reach its controls' Qt widgets the way a person's clicks and keys do.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,15 +10,14 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "demo/uMain.h"
-#include "toolkit/controls/dialogs.h"
 #include "toolkit/controls/controls_p.h"
+#include "toolkit/controls/dialogs.h"
 
 namespace orbimeter {
 

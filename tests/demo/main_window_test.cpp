@@ -20,8 +20,8 @@ namespace {
 // the handlers take the item index as the value.
 TEST_F(DemoTest, RadioGroupsListEveryValueOfTheirEnumeration) {
   const std::pair<TRadioGroup*, std::size_t> groups[] = {
-      {form->grpNeedleShape, kEnumCount<TNeedleShape>},   {form->grpOrientation, kEnumCount<TScaleAlignment>},
-      {form->grpDirection, kEnumCount<TScaleDirection>},  {form->grpTickShape, kEnumCount<TTickShape>},
+      {form->grpNeedleShape, kEnumCount<TNeedleShape>},     {form->grpOrientation, kEnumCount<TScaleAlignment>},
+      {form->grpDirection, kEnumCount<TScaleDirection>},    {form->grpTickShape, kEnumCount<TTickShape>},
       {form->grpCaptionLayout, kEnumCount<TCaptionLayout>},
   };
   for (const auto& [group, count] : groups)

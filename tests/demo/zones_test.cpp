@@ -66,9 +66,11 @@ class ZonesTest : public DemoTest {
 };
 
 TEST_F(ZonesTest, StartsWithFiveRowsAndColourCellsInTheirColours) {
-  const std::vector<std::vector<std::string>> expected = {
-      {"0", "20", "True", "clRed"}, {"1", "40", "True", "clYellow"}, {"2", "60", "True", "clLime"},
-      {"3", "80", "True", "clYellow"}, {"4", "100", "True", "clRed"}};
+  const std::vector<std::vector<std::string>> expected = {{"0", "20", "True", "clRed"},
+                                                          {"1", "40", "True", "clYellow"},
+                                                          {"2", "60", "True", "clLime"},
+                                                          {"3", "80", "True", "clYellow"},
+                                                          {"4", "100", "True", "clRed"}};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Row(i), expected[static_cast<std::size_t>(i)]);
   EXPECT_EQ(CellColor(0, 3), QColor(255, 0, 0));
   EXPECT_EQ(CellColor(2, 3), QColor(0, 255, 0));
@@ -125,7 +127,8 @@ TEST_F(ZonesTest, ColourTextsReadInAnyFormAndShowByName) {
   }
   // A colour without a name, chosen in the colour dialog from the swatch.
   ClickRow(1);
-  WithEditor(form->btnEdit,
+  WithEditor(
+      form->btnEdit,
       [&](TfrmZoneEditor& e) {
         Click(WidgetOf(e.pnlColor));
         EXPECT_EQ(e.cbxColor->Text(), "$00FF8080");
@@ -163,7 +166,8 @@ TEST_F(ZonesTest, DownAfterATypedColourNameChoosesTheNextName) {
 
 TEST_F(ZonesTest, CancelChangesNothingEvenAfterAColourWasChosen) {
   ClickRow(0);
-  WithEditor(form->btnEdit,
+  WithEditor(
+      form->btnEdit,
       [&](TfrmZoneEditor& e) {
         Click(WidgetOf(e.pnlColor));
         TypeOver(e.edtPosition, "33");
@@ -201,12 +205,13 @@ TEST_F(ZonesTest, RemovingZonesReevaluatesTheNeedle) {
 TEST_F(ZonesTest, ABadPositionEndsTheAddFlowWithTheErrorBox) {
   std::string error;
   std::uint32_t flags = 0;
-  WithEditor(form->btnAdd, [&](TfrmZoneEditor& e) { TypeOver(e.edtPosition, "abc"); }, mrOk,
-             [&](TModalWindow& box) {
-               error = box.Text();
-               flags = box.Flags();
-               box.Close(IDOK);
-             });
+  WithEditor(
+      form->btnAdd, [&](TfrmZoneEditor& e) { TypeOver(e.edtPosition, "abc"); }, mrOk,
+      [&](TModalWindow& box) {
+        error = box.Text();
+        flags = box.Flags();
+        box.Close(IDOK);
+      });
   EXPECT_EQ(error, "'abc' is not a valid floating point value.");
   EXPECT_EQ(flags & MB_ICONERROR, MB_ICONERROR);
   // The zone was appended before the position failed; the list was not rebuilt.

@@ -128,8 +128,8 @@ TEST_F(LoaderTest, CountStaysExactUnderThreadsLoadingAndUnloading) { Hammer(fals
 unsigned SurfaceReferences(cairo_surface_t* surface) {
   void* cairo = dlopen(kGDIPlusLibraryName, RTLD_NOW | RTLD_NOLOAD);
   if (!cairo) return 0;
-  auto* count = reinterpret_cast<decltype(&cairo_surface_get_reference_count)>(
-      dlsym(cairo, "cairo_surface_get_reference_count"));
+  auto* count =
+      reinterpret_cast<decltype(&cairo_surface_get_reference_count)>(dlsym(cairo, "cairo_surface_get_reference_count"));
   const unsigned references = count ? count(surface) : 0;
   dlclose(cairo);
   return references;
@@ -242,14 +242,16 @@ void PrintTo(const ColorCase& c, std::ostream* os) {
 
 class ColorToARGBTest : public ::testing::TestWithParam<ColorCase> {};
 
-TEST_P(ColorToARGBTest, IsOpaqueWithSystemColoursResolved) { EXPECT_EQ(ColorToARGB(GetParam().Color), GetParam().Expected); }
+TEST_P(ColorToARGBTest, IsOpaqueWithSystemColoursResolved) {
+  EXPECT_EQ(ColorToARGB(GetParam().Color), GetParam().Expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(Colors, ColorToARGBTest,
                          ::testing::Values(ColorCase{clRed, 0xFFFF0000}, ColorCase{clBlue, 0xFF0000FF},
                                            ColorCase{RGB(1, 2, 3), 0xFF010203},
-                                           ColorCase{clBtnFace, 0xFFF0F0F0},     // system colour 15
-                                           ColorCase{clHighlight, 0xFF0078D7},   // system colour 13
-                                           ColorCase{0x02123456, 0xFF563412},    // the top byte is dropped
+                                           ColorCase{clBtnFace, 0xFFF0F0F0},    // system colour 15
+                                           ColorCase{clHighlight, 0xFF0078D7},  // system colour 13
+                                           ColorCase{0x02123456, 0xFF563412},   // the top byte is dropped
                                            ColorCase{clNone, 0xFFFFFFFF}));
 
 }  // namespace

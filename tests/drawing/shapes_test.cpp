@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Lines, caps, arcs, ellipses and rectangles land where they should.
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -225,7 +225,8 @@ TEST_F(DrawingTest, AbsurdArgumentsReturnAStatusAndDrawNothing) {
       {"cap unknown", [&] { return GdipSetPenEndCap(pen_, static_cast<GpLineCap>(99)); }},
       {"cap not drawn here", [&] { return GdipSetPenEndCap(pen_, LineCapDiamondAnchor); }},
       {"smoothing unknown", [&] { return GdipSetSmoothingMode(graphics_, static_cast<GpSmoothingMode>(17)); }},
-      {"graphics no context", [&] {
+      {"graphics no context",
+       [&] {
          GpGraphics* g = nullptr;
          return GdipCreateFromHDC(nullptr, &g);
        }},

@@ -158,8 +158,7 @@ TEST_F(TextTest, RefusesWhatItCannotLayOut) {
   const RectF far{nan, 0, 0, 0};
   EXPECT_EQ(GdipMeasureString(graphics_, nullptr, -1, font, &origin, nullptr, &box, nullptr, nullptr),
             InvalidParameter);
-  EXPECT_EQ(GdipMeasureString(graphics_, u"x", -2, font, &origin, nullptr, &box, nullptr, nullptr),
-            InvalidParameter);
+  EXPECT_EQ(GdipMeasureString(graphics_, u"x", -2, font, &origin, nullptr, &box, nullptr, nullptr), InvalidParameter);
   EXPECT_EQ(GdipMeasureString(graphics_, u"x", -1, nullptr, &origin, nullptr, &box, nullptr, nullptr),
             InvalidParameter);
   EXPECT_EQ(GdipDrawString(graphics_, u"x", -1, font, &far, nullptr, brush_), InvalidParameter);

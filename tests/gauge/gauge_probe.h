@@ -43,10 +43,10 @@ inline std::string ZoneOrder(const TZones* zones) {
 struct ZoneLog {
   std::vector<std::string> Lines;
   void Attach(TCustomOrbimeter* gauge) {
-    gauge->OnNeedleZoneExit = TNeedleZoneEvent(
-        [this](TObject*, std::int32_t n, std::int32_t z) { Lines.push_back(Line("exit", n, z)); });
-    gauge->OnNeedleZoneEnter = TNeedleZoneEvent(
-        [this](TObject*, std::int32_t n, std::int32_t z) { Lines.push_back(Line("enter", n, z)); });
+    gauge->OnNeedleZoneExit =
+        TNeedleZoneEvent([this](TObject*, std::int32_t n, std::int32_t z) { Lines.push_back(Line("exit", n, z)); });
+    gauge->OnNeedleZoneEnter =
+        TNeedleZoneEvent([this](TObject*, std::int32_t n, std::int32_t z) { Lines.push_back(Line("enter", n, z)); });
   }
   std::vector<std::string> Take() { return std::exchange(Lines, {}); }
   static std::string Line(const char* what, std::int32_t n, std::int32_t z) {

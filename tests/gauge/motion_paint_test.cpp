@@ -18,7 +18,9 @@ namespace {
 class MotionPaint : public RenderTest {
  protected:
   long double now = 50;
-  void Clocked() { gauge->SetMotionClock([this] { return now; }); }
+  void Clocked() {
+    gauge->SetMotionClock([this] { return now; });
+  }
 };
 INSTANTIATE_BOTH_PATHS(MotionPaint);
 

@@ -52,9 +52,9 @@ struct StepCase {
   const char* Name;
   TNeedleMotion Motion;
   std::int32_t SettleTime;
-  double Rise99Lo, Rise99Hi;          // seconds to 99 % of the step
-  double OvershootLo, OvershootHi;    // percent of the step
-  double SettleLo, SettleHi;          // seconds until it stays within 1 %
+  double Rise99Lo, Rise99Hi;        // seconds to 99 % of the step
+  double OvershootLo, OvershootHi;  // percent of the step
+  double SettleLo, SettleHi;        // seconds until it stays within 1 %
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.Name; }
@@ -89,18 +89,17 @@ TEST_P(StepResponseTest, RiseOvershootAndSettleAsDefined) {
   EXPECT_EQ(gauge->AdvanceMotion(), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Motions, StepResponseTest,
-    ::testing::Values(
-        StepCase{"None", nmNone, 500, 0, 0, 0, 0, 0, 0},
-        // Critically damped: no overshoot, 99 % at the settle time.
-        StepCase{"Damped500", nmDamped, 500, 0.499, 0.501, 0, 1e-9, 0.499, 0.501},
-        StepCase{"Damped40", nmDamped, 40, 0.039, 0.041, 0, 1e-9, 0.039, 0.041},
-        // A volume indicator: 99 % in 300 ms ± 10 %, overshoot 1 to 1.5 %;
-        // back within 1 % after its peak, well before half a second.
-        StepCase{"Ballistics", nmBallistics, 500, 0.27, 0.33, 1, 1.5, 0.4, 0.5},
-        StepCase{"BallisticsTakeNoSettleTime", nmBallistics, 3000, 0.27, 0.33, 1, 1.5, 0.4, 0.5}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Motions, StepResponseTest,
+                         ::testing::Values(StepCase{"None", nmNone, 500, 0, 0, 0, 0, 0, 0},
+                                           // Critically damped: no overshoot, 99 % at the settle time.
+                                           StepCase{"Damped500", nmDamped, 500, 0.499, 0.501, 0, 1e-9, 0.499, 0.501},
+                                           StepCase{"Damped40", nmDamped, 40, 0.039, 0.041, 0, 1e-9, 0.039, 0.041},
+                                           // A volume indicator: 99 % in 300 ms ± 10 %, overshoot 1 to 1.5 %;
+                                           // back within 1 % after its peak, well before half a second.
+                                           StepCase{"Ballistics", nmBallistics, 500, 0.27, 0.33, 1, 1.5, 0.4, 0.5},
+                                           StepCase{"BallisticsTakeNoSettleTime", nmBallistics, 3000, 0.27, 0.33, 1,
+                                                    1.5, 0.4, 0.5}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The same motion whatever the frame rate, and on a machine that delivers
 // frames late and unevenly: compared at the moments every run has a frame.
@@ -120,8 +119,7 @@ TEST_F(MotionTest, TheMotionIsTheSameAtAnyFrameRate) {
         // Every sixth of a second, with frames between.
         const long double mark = 1000 + k / 6.0L;
         while (now < mark - 1e-12L) {
-          const long double step =
-              run ? 1.0L / run : std::uniform_real_distribution<double>(0.002, 0.09)(rng);
+          const long double step = run ? 1.0L / run : std::uniform_real_distribution<double>(0.002, 0.09)(rng);
           now = std::min(mark, now + step);
           gauge->AdvanceMotion();
         }

@@ -54,10 +54,24 @@ TEST_P(NeedleDraw, ShapesTipsAndKnobs) {
   constexpr long double L = -10000;  // marks a distance measured back from the tip
   const Case cases[] = {
       // Shaft 8 wide, head 16 wide and 16 long, tip at the full length.
-      {"arrow", nsArrow, 50, sdCW, 0,
-       {{60, 0, clBlack}, {60, 2, clBlack}, {60, 6, clWhite}, {60, -6, clWhite},
-        {L - 14, 5, clBlack}, {L - 14, -5, clBlack}, {L - 2, 0, clBlack}, {L + 3, 0, clWhite}}},
-      {"straight", nsStraight, 50, sdCW, 0,
+      {"arrow",
+       nsArrow,
+       50,
+       sdCW,
+       0,
+       {{60, 0, clBlack},
+        {60, 2, clBlack},
+        {60, 6, clWhite},
+        {60, -6, clWhite},
+        {L - 14, 5, clBlack},
+        {L - 14, -5, clBlack},
+        {L - 2, 0, clBlack},
+        {L + 3, 0, clWhite}}},
+      {"straight",
+       nsStraight,
+       50,
+       sdCW,
+       0,
        {{60, 2, clBlack}, {60, -6, clWhite}, {L - 14, 6, clWhite}, {L - 3, 0, clBlack}, {L + 3, 0, clWhite}}},
       {"Min at the start", nsStraight, 0, sdCW, 0, {{L - 10, 0, clBlack}}},
       {"counter-clockwise: Min at the end", nsStraight, 0, sdCCW, 0, {{L - 10, 0, clBlack}}},
@@ -80,7 +94,8 @@ TEST_P(NeedleDraw, ShapesTipsAndKnobs) {
     for (const auto& p : c.Probes) {
       const long double d = p.D < -1000 ? length + (p.D - L) : p.D;
       const std::uint32_t got = Along(angle, d, p.Across);
-      EXPECT_TRUE(Near(got, p.Expected, 100)) << "at " << double(d) << " across " << double(p.Across) << ": " << std::hex << got;
+      EXPECT_TRUE(Near(got, p.Expected, 100))
+          << "at " << double(d) << " across " << double(p.Across) << ": " << std::hex << got;
     }
   }
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "gauge_probe.h"
 #include "edge_values.h"
+#include "gauge_probe.h"
 
 namespace orbimeter {
 
@@ -34,13 +34,16 @@ TEST_F(Needles, ExitThenEnterAsTheNeedleMovesAcrossPercentageZones) {
   PercentZones();
   TNeedle* needle = gauge->Needles()->Add();
   log.Take();
-  struct Step { long double Position; std::vector<std::string> Events; };
+  struct Step {
+    long double Position;
+    std::vector<std::string> Events;
+  };
   const Step steps[] = {
       {0, {}},                      // its value already
       {10, {"exit 0", "enter 2"}},  // 55 %
       {-100, {"exit 2", "enter 0"}},
       {100, {"exit 0", "enter 4"}},
-      {150, {}},                    // 125 %: still the last zone
+      {150, {}},                     // 125 %: still the last zone
       {-60, {"exit 4", "enter 0"}},  // 20 %: on a boundary, the lower zone
       {-59.9L, {"exit 0", "enter 1"}},
   };
@@ -154,7 +157,7 @@ TEST_F(Needles, AssignCopiesAllButAdjustLengthAndTheZoneWithoutEvents) {
   source->SetPosition(100);  // zone 4
   log.Take();
   TNeedle* other = gauge->Needles()->Add();  // zone 0, position 0 (zone 2)
-  other->Assign(source);  // copies zone 4, position 100 → 4 again: nothing
+  other->Assign(source);                     // copies zone 4, position 100 → 4 again: nothing
   EXPECT_TRUE(log.Take().empty());
   target->Assign(other);  // target was in 2: copies 4, evaluates 4
   EXPECT_TRUE(log.Take().empty());
@@ -234,7 +237,8 @@ TEST_F(Needles, ZoneHandlersMayFreeNeedlesAndZones) {
           action.Do(g, n);
         }
       };
-      g->OnNeedleZoneExit = TNeedleZoneEvent([&](TObject*, std::int32_t n, std::int32_t z) { handle("exit", true, n, z); });
+      g->OnNeedleZoneExit =
+          TNeedleZoneEvent([&](TObject*, std::int32_t n, std::int32_t z) { handle("exit", true, n, z); });
       g->OnNeedleZoneEnter =
           TNeedleZoneEvent([&](TObject*, std::int32_t n, std::int32_t z) { handle("enter", false, n, z); });
       trigger.Do(g);

@@ -6,8 +6,8 @@
 #include <functional>
 #include <limits>
 
-#include "gauge_probe.h"
 #include "edge_values.h"
+#include "gauge_probe.h"
 
 namespace orbimeter {
 
@@ -59,7 +59,9 @@ TEST(Orbimeter, DefaultsDependOnTheOwner) {
 }
 
 TEST(Orbimeter, PositionIsNeedleZeroClampedIntoTheRange) {
-  struct Case { long double In, Out; };
+  struct Case {
+    long double In, Out;
+  };
   const Case cases[] = {{50, 50}, {150, 100}, {-5, 0}, {kNaN, 0}, {kInf, 100}, {-kInf, 0}, {100, 100}};
   TOrbimeter gauge(nullptr);
   for (const auto& c : cases) {

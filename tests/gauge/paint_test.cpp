@@ -38,7 +38,14 @@ TEST(Paint, FramesAndTheInnerRectangle) {
   const TColor hi = clRed, sh = clBlue, face = clLime;
   const Case cases[] = {
       {"default raised bevel", 200, bvRaised, bvNone, 1, 0, {1, 1, 199, 199}, {hi, face}},
-      {"lowered, border, raised", 100, bvLowered, bvRaised, 2, 3, {7, 7, 93, 93}, {sh, sh, face, face, face, hi, hi, face}},
+      {"lowered, border, raised",
+       100,
+       bvLowered,
+       bvRaised,
+       2,
+       3,
+       {7, 7, 93, 93},
+       {sh, sh, face, face, face, hi, hi, face}},
       {"space draws like raised", 100, bvSpace, bvNone, 2, 0, {2, 2, 98, 98}, {hi, hi, face}},
       {"no bevels, border only", 50, bvNone, bvNone, 4, 2, {2, 2, 48, 48}, {face, face, face}},
   };
@@ -157,8 +164,8 @@ TEST(Paint, AParentBackgroundThatThrowsLeavesTheOriginAlone) {
   };
   class TPaintable : public TOrbimeter {
    public:
-    using TOrbimeter::TOrbimeter;
     using TOrbimeter::PaintWindow;
+    using TOrbimeter::TOrbimeter;
   };
   TThrowingParent parent(nullptr);
   parent.SetBounds(0, 0, 300, 300);
@@ -222,8 +229,16 @@ TEST(Paint, ExtremeValuesPaintWithoutHarm) {
          g->Scale()->SetMargin(kMax);
        }},
       {"huge border", [](TOrbimeter* g) { g->SetBorderWidth(kMax); }},
-      {"huge bevels", [](TOrbimeter* g) { g->SetBevelInner(bvLowered); g->SetBevelWidth(kMax); }},
-      {"negative widths", [](TOrbimeter* g) { g->SetBevelWidth(-kMax); g->SetBorderWidth(-5); }},
+      {"huge bevels",
+       [](TOrbimeter* g) {
+         g->SetBevelInner(bvLowered);
+         g->SetBevelWidth(kMax);
+       }},
+      {"negative widths",
+       [](TOrbimeter* g) {
+         g->SetBevelWidth(-kMax);
+         g->SetBorderWidth(-5);
+       }},
       {"infinite range",
        [](TOrbimeter* g) {
          g->Scale()->SetMax(kInf);

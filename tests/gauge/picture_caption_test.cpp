@@ -116,11 +116,18 @@ TEST_P(PictureCaption, CaptionBoxForEachLayout) {
     const int w = metrics.Canvas()->TextWidth(text), h = metrics.Canvas()->TextHeight(text);
     const TDialLayout l = Layout();
     const long double middle = DegToRad(l.StartAngle + c.Angle * 0.5L);
-    const int dx = RoundPixel(std::cos(middle) * (l.Radius * 0.5L)), dy = RoundPixel(std::sin(middle) * (l.Radius * 0.5L));
+    const int dx = RoundPixel(std::cos(middle) * (l.Radius * 0.5L)),
+              dy = RoundPixel(std::sin(middle) * (l.Radius * 0.5L));
     int x = (kSize - w) / 2, y = 0;
     switch (c.Layout) {
-      case clAboveCenter: x = l.CenterX - dx - w / 2; y = l.CenterY - dy - h / 2; break;
-      case clBelowCenter: x = l.CenterX + dx - w / 2; y = l.CenterY + dy - h / 2; break;
+      case clAboveCenter:
+        x = l.CenterX - dx - w / 2;
+        y = l.CenterY - dy - h / 2;
+        break;
+      case clBelowCenter:
+        x = l.CenterX + dx - w / 2;
+        y = l.CenterY + dy - h / 2;
+        break;
       case clTop: y = 0; break;
       case clCenter: y = (kSize - h) / 2; break;
       case clBottom: y = kSize - h; break;

@@ -248,29 +248,28 @@ TEST_F(GaugePublishedTest, GaugeMadeAtRunTimeWritesOnlyWhatDiffers) {
   gauge_->Needles()->Add();
   gauge_->SetPosition(42);
   gauge_->Scale()->Font()->SetHeight(-12);
-  EXPECT_EQ(WriteComponentToText(form_.get()),
-            form +
-                "  object Gauge1: TOrbimeter\n"
-                "    Left = 0\n"
-                "    Top = 0\n"
-                "    Width = 200\n"
-                "    Height = 200\n"
-                "    Caption = 'Gauge1'\n"
-                "    Needles = <\n"
-                "      item\n"
-                "        AdjustLength = 0\n"
-                "        Position = 42.0\n"
-                "      end>\n"
-                "    ParentBackground = False\n"
-                "    ParentColor = False\n"
-                "    Position = 42.0\n"
-                "    Scale.AngleOffset = 0\n"
-                "    Scale.Color = clWindow\n"
-                "    Scale.Decimals = 0\n"
-                "    Scale.Font.Height = -12\n"
-                "    Scale.TicksOffset = 0\n"
-                "    UseGDIPlus = False\n"
-                "  end\nend\n");
+  EXPECT_EQ(WriteComponentToText(form_.get()), form +
+                                                   "  object Gauge1: TOrbimeter\n"
+                                                   "    Left = 0\n"
+                                                   "    Top = 0\n"
+                                                   "    Width = 200\n"
+                                                   "    Height = 200\n"
+                                                   "    Caption = 'Gauge1'\n"
+                                                   "    Needles = <\n"
+                                                   "      item\n"
+                                                   "        AdjustLength = 0\n"
+                                                   "        Position = 42.0\n"
+                                                   "      end>\n"
+                                                   "    ParentBackground = False\n"
+                                                   "    ParentColor = False\n"
+                                                   "    Position = 42.0\n"
+                                                   "    Scale.AngleOffset = 0\n"
+                                                   "    Scale.Color = clWindow\n"
+                                                   "    Scale.Decimals = 0\n"
+                                                   "    Scale.Font.Height = -12\n"
+                                                   "    Scale.TicksOffset = 0\n"
+                                                   "    UseGDIPlus = False\n"
+                                                   "  end\nend\n");
 }
 
 // A gauge read as the root of a form starts as a form's gauge does: without
@@ -313,23 +312,22 @@ TEST_P(GaugeLoadOrderTest, ValuesMeetTheBoundsReadBeforeThem) {
   EXPECT_EQ(copy->Gauge1->Scale()->Max(), c.max);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GaugeLoadOrderTest,
-    ::testing::Values(
-        // Max meets the default Min 0 first.
-        LoadOrderCase{"MaxBeforeMin",
-                      [](TOrbimeter& g) {
-                        g.Scale()->SetMin(-100);
-                        g.Scale()->SetMax(-50);
-                      },
-                      0, -100, kMinScaleGap},
-        LoadOrderCase{"RangeAboveTheDefault",
-                      [](TOrbimeter& g) {
-                        g.Scale()->SetMax(300);
-                        g.Scale()->SetMin(200);
-                      },
-                      0, 200, 300}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GaugeLoadOrderTest,
+                         ::testing::Values(
+                             // Max meets the default Min 0 first.
+                             LoadOrderCase{"MaxBeforeMin",
+                                           [](TOrbimeter& g) {
+                                             g.Scale()->SetMin(-100);
+                                             g.Scale()->SetMax(-50);
+                                           },
+                                           0, -100, kMinScaleGap},
+                             LoadOrderCase{"RangeAboveTheDefault",
+                                           [](TOrbimeter& g) {
+                                             g.Scale()->SetMax(300);
+                                             g.Scale()->SetMin(200);
+                                           },
+                                           0, 200, 300}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct StoredPositionCase {
   const char* name;
@@ -339,8 +337,7 @@ struct StoredPositionCase {
 
 void PrintTo(const StoredPositionCase& c, std::ostream* os) { *os << c.name; }
 
-class GaugeStoredPositionTest : public GaugePublishedTest,
-                                public ::testing::WithParamInterface<StoredPositionCase> {};
+class GaugeStoredPositionTest : public GaugePublishedTest, public ::testing::WithParamInterface<StoredPositionCase> {};
 
 // Position is stored before the scale but waits for it: the needle comes
 // back where it was written, and the text reads back the same.
@@ -405,11 +402,11 @@ TEST_F(GaugePublishedTest, AStoredPositionMeetsTheStoredScale) {
 }
 
 TEST_F(GaugePublishedTest, ZonesAreSortedAsTheyAreRead) {
-  auto copy = Read(FormWith(
-      "    Scale.Zones = <\n"
-      "      item\n        Color = $41\n        Position = 60.0\n        Visible = True\n      end\n"
-      "      item\n        Color = $42\n        Position = 20.0\n        Visible = True\n      end\n"
-      "      item\n        Color = $43\n        Position = 40.0\n        Visible = False\n      end>\n"));
+  auto copy =
+      Read(FormWith("    Scale.Zones = <\n"
+                    "      item\n        Color = $41\n        Position = 60.0\n        Visible = True\n      end\n"
+                    "      item\n        Color = $42\n        Position = 20.0\n        Visible = True\n      end\n"
+                    "      item\n        Color = $43\n        Position = 40.0\n        Visible = False\n      end>\n"));
   ASSERT_TRUE(copy && copy->Gauge1);
   EXPECT_EQ(ZoneOrder(copy->Gauge1->Scale()->Zones()), "BCA");
   EXPECT_FALSE(copy->Gauge1->Scale()->Zones()->Items(1)->Visible());
@@ -421,15 +418,17 @@ TEST_F(GaugePublishedTest, ZonesAreSortedAsTheyAreRead) {
 // not where the needle stands is such a move, made when loading ends.
 TEST_F(GaugePublishedTest, LoadingRaisesNoZoneEventsAndEvaluatesNothingAtTheEnd) {
   const auto read = [](const char* position) {
-    return Read(FormWith(
-        "    Needles = <\n"
-        "      item\n        AdjustLength = 0\n        Position = 50.0\n      end>\n"
-        "    OnNeedleZoneEnter = GaugeEnter\n"
-        "    OnNeedleZoneExit = GaugeExit\n"
-        "    Position = " + std::string(position) + "\n"
-        "    Scale.Zones = <\n"
-        "      item\n        Color = clRed\n        Position = 40.0\n        Visible = True\n      end\n"
-        "      item\n        Color = clLime\n        Position = 80.0\n        Visible = True\n      end>\n"));
+    return Read(
+        FormWith("    Needles = <\n"
+                 "      item\n        AdjustLength = 0\n        Position = 50.0\n      end>\n"
+                 "    OnNeedleZoneEnter = GaugeEnter\n"
+                 "    OnNeedleZoneExit = GaugeExit\n"
+                 "    Position = " +
+                 std::string(position) +
+                 "\n"
+                 "    Scale.Zones = <\n"
+                 "      item\n        Color = clRed\n        Position = 40.0\n        Visible = True\n      end\n"
+                 "      item\n        Color = clLime\n        Position = 80.0\n        Visible = True\n      end>\n"));
   };
   auto copy = read("50.0");
   ASSERT_TRUE(copy && copy->Gauge1);

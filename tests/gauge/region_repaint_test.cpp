@@ -121,12 +121,33 @@ TEST_P(RegionRepaint, RandomNeedleChangesShowWhatAFullPaintShows) {
       for (int k = pick(1, 3); k > 0; --k) {
         TNeedle* n = gauge->Needles()->Items(pick(0, gauge->Needles()->Count() - 1));
         switch (pick(0, 12)) {
-          case 0: case 1: case 2: case 3: n->SetPosition(pick(-60, 160)); did += "position "; break;
-          case 4: n->SetWidth(pick(1, 20)); did += "width "; break;
-          case 5: n->Center()->SetRadius(pick(0, 30)); did += "knob radius "; break;
-          case 6: n->SetShape(n->Shape() == nsArrow ? nsStraight : nsArrow); did += "shape "; break;
-          case 7: n->SetAdjustLength(pick(-120, 40)); did += "length "; break;
-          case 8: n->SetColor(colours[pick(0, 3)]); did += "colour "; break;
+          case 0:
+          case 1:
+          case 2:
+          case 3:
+            n->SetPosition(pick(-60, 160));
+            did += "position ";
+            break;
+          case 4:
+            n->SetWidth(pick(1, 20));
+            did += "width ";
+            break;
+          case 5:
+            n->Center()->SetRadius(pick(0, 30));
+            did += "knob radius ";
+            break;
+          case 6:
+            n->SetShape(n->Shape() == nsArrow ? nsStraight : nsArrow);
+            did += "shape ";
+            break;
+          case 7:
+            n->SetAdjustLength(pick(-120, 40));
+            did += "length ";
+            break;
+          case 8:
+            n->SetColor(colours[pick(0, 3)]);
+            did += "colour ";
+            break;
           case 9:
             // The knob like the needle, now and then: on the anti-aliased
             // path it is then the line's round start.
@@ -134,8 +155,14 @@ TEST_P(RegionRepaint, RandomNeedleChangesShowWhatAFullPaintShows) {
             if (pick(0, 1)) n->Center()->SetRadius(n->Width());
             did += "knob ";
             break;
-          case 10: n->Center()->SetVisible(pick(0, 3) != 0); did += "knob visible "; break;
-          case 11: n->SetVisible(pick(0, 4) != 0); did += "visible "; break;
+          case 10:
+            n->Center()->SetVisible(pick(0, 3) != 0);
+            did += "knob visible ";
+            break;
+          case 11:
+            n->SetVisible(pick(0, 4) != 0);
+            did += "visible ";
+            break;
           default:
             // The scale image goes stale while needles move.
             gauge->Scale()->SetAngle(pick(200, 300));
@@ -247,9 +274,9 @@ TEST_P(RegionRepaint, BoundsAndPiecesHoldEveryPixelTheNeedleChanges) {
     for (std::int32_t y = 0; y < size; ++y)
       for (std::int32_t x = 0; x < size; ++x) {
         if (GetPixel(with.get(), x, y) == GetPixel(without.get(), x, y)) continue;
-        ASSERT_TRUE(inside(box, x, y))
-            << "trial " << trial << ": " << x << "," << y << " outside " << box.Left << "," << box.Top << " - "
-            << box.Right << "," << box.Bottom << " width " << n->Width() << " knob " << n->Center()->Radius();
+        ASSERT_TRUE(inside(box, x, y)) << "trial " << trial << ": " << x << "," << y << " outside " << box.Left << ","
+                                       << box.Top << " - " << box.Right << "," << box.Bottom << " width " << n->Width()
+                                       << " knob " << n->Center()->Radius();
         ASSERT_TRUE(std::any_of(pieces.begin(), pieces.end(), [&](const TRect& p) { return inside(p, x, y); }))
             << "trial " << trial << ": " << x << "," << y << " in none of " << pieces.size() << " pieces, width "
             << n->Width() << " knob " << n->Center()->Radius();

@@ -13,8 +13,8 @@
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/geometry.h"
 #include "gauge/layout.h"
-#include "toolkit/core/rounding.h"
 #include "gauge_probe.h"
+#include "toolkit/core/rounding.h"
 #include "toolkit/graphics/dc.h"
 
 namespace orbimeter {
@@ -32,7 +32,9 @@ enum class TPath { Canvas, AntiAliased };
 
 inline void PrintTo(TPath path, std::ostream* os) { *os << (path == TPath::Canvas ? "Canvas" : "AntiAliased"); }
 
-inline std::string PathName(const ::testing::TestParamInfo<TPath>& info) { return ::testing::PrintToString(info.param); }
+inline std::string PathName(const ::testing::TestParamInfo<TPath>& info) {
+  return ::testing::PrintToString(info.param);
+}
 
 class RenderTest : public ::testing::TestWithParam<TPath> {
  protected:
@@ -73,7 +75,8 @@ class RenderTest : public ::testing::TestWithParam<TPath> {
   // The pixel at distance r from the dial centre, at the angle of value v.
   std::uint32_t AtValue(long double v, long double r) const {
     const TDialLayout l = Layout();
-    const long double angle = ValueToAngle(v, scale->Min(), scale->Max(), scale->Angle(), scale->Direction(), l.StartAngle);
+    const long double angle =
+        ValueToAngle(v, scale->Min(), scale->Max(), scale->Angle(), scale->Direction(), l.StartAngle);
     const TPointX p = PointAt(l.CenterX, l.CenterY, r, angle);
     return At(p.X, p.Y);
   }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "edge_values.h"
 #include "gauge/scale_marks_p.h"
 #include "gauge/scale_render.h"
 #include "render_probe.h"
@@ -12,7 +13,6 @@
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/pens.h"
-#include "edge_values.h"
 
 namespace orbimeter {
 
@@ -43,34 +43,67 @@ TEST_P(ScaleRender, ZoneColoursAlongTheBand) {
     std::int32_t Angle = 270;
   };
   const Case cases[] = {
-      {"an invisible zone leaves a gap", 0, 100, {soShowZones}, sdCW,
+      {"an invisible zone leaves a gap",
+       0,
+       100,
+       {soShowZones},
+       sdCW,
        {{10, clRed}, {90, clLime, false}, {100, clBlue}},
        {{5, clRed}, {50, clWhite}, {85, clWhite}, {95, clBlue}}},
-      {"a boundary above Max ends at Max", 0, 100, {soShowZones}, sdCW,
+      {"a boundary above Max ends at Max",
+       0,
+       100,
+       {soShowZones},
+       sdCW,
        {{50, clRed}, {150, clBlue}},
        {{25, clRed}, {75, clBlue}, {98, clBlue}}},
-      {"a boundary below Min draws nothing", 0, 100, {soShowZones}, sdCW,
+      {"a boundary below Min draws nothing",
+       0,
+       100,
+       {soShowZones},
+       sdCW,
        {{-10, clRed}, {100, clBlue}},
        {{2, clBlue}, {50, clBlue}}},
-      {"percentages of 0..200", 0, 200, {soShowZones, soZonesAsPercentage}, sdCW,
+      {"percentages of 0..200",
+       0,
+       200,
+       {soShowZones, soZonesAsPercentage},
+       sdCW,
        {{10, clRed}, {90, clLime, false}, {100, clBlue}},
        {{10, clRed}, {100, clWhite}, {190, clBlue}}},
-      {"values past the last zone get no band", 0, 100, {soShowZones}, sdCW,
+      {"values past the last zone get no band",
+       0,
+       100,
+       {soShowZones},
+       sdCW,
        {{40, clRed}},
        {{20, clRed}, {70, clWhite}}},
       // Probed by value: the mirrored spans put the first zone at the arc's end.
-      {"counter-clockwise mirrors the spans", 0, 100, {soShowZones}, sdCCW,
+      {"counter-clockwise mirrors the spans",
+       0,
+       100,
+       {soShowZones},
+       sdCCW,
        {{10, clRed}, {90, clLime, false}, {100, clBlue}},
        {{5, clRed}, {50, clWhite}, {95, clBlue}}},
       {"zones hidden by the option", 0, 100, {}, sdCW, {{100, clRed}}, {{50, clWhite}}},
       // A red line: its two ends round to one pixel, yet it is no whole ring.
-      {"a sliver of a zone stays a sliver", 0, 100, {soShowZones}, sdCW,
+      {"a sliver of a zone stays a sliver",
+       0,
+       100,
+       {soShowZones},
+       sdCW,
        {{60, clLime}, {99.98L, clYellow}, {100, clRed}},
        {{30, clLime}, {80, clYellow}, {99, clYellow}}},
       // Both ends on one pixel because the zone goes all the way round.
-      {"a zone round a whole circle is a ring", 0, 100, {soShowZones}, sdCW,
+      {"a zone round a whole circle is a ring",
+       0,
+       100,
+       {soShowZones},
+       sdCW,
        {{100, clRed}},
-       {{1, clRed}, {50, clRed}, {99, clRed}}, 360},
+       {{1, clRed}, {50, clRed}, {99, clRed}},
+       360},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -135,8 +168,8 @@ TEST_P(ScaleRender, ZoneDrawnWithAnOrdinaryPenWhenTheFlatPenIsRefused) {
 }
 
 // Runs of a colour met walking the circle of radius r over the arc.
-int RunsAlongArc(const std::function<std::uint32_t(long double, long double)> at, long double start,
-                 std::int32_t angle, long double r, TColor color) {
+int RunsAlongArc(const std::function<std::uint32_t(long double, long double)> at, long double start, std::int32_t angle,
+                 long double r, TColor color) {
   int runs = 0;
   bool in = false;
   for (long double a = start - 3; a <= start + angle + 3; a += 0.05L) {
@@ -347,9 +380,10 @@ TEST(MarkLabel, StepPrefixAndSuffix) {
     long double Step;
     std::int64_t Intervals;
   };
-  for (const Case& c : {Case{"divides the range", 20, 12}, Case{"the nearest whole number of steps", 19, 13},
-                        Case{"wider than the range: one", 500, 1}, Case{"far too fine: as many as a count holds", 1e-12L, 2147483647},
-                        Case{"negative: none", -20, 10}}) {
+  for (const Case& c :
+       {Case{"divides the range", 20, 12}, Case{"the nearest whole number of steps", 19, 13},
+        Case{"wider than the range: one", 500, 1}, Case{"far too fine: as many as a count holds", 1e-12L, 2147483647},
+        Case{"negative: none", -20, 10}}) {
     SCOPED_TRACE(c.Name);
     scale.SetLabelStep(c.Step);
     EXPECT_EQ(scale.MajorIntervals(), c.Intervals);

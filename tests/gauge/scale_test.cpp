@@ -7,11 +7,11 @@
 #include <functional>
 #include <limits>
 
+#include "edge_values.h"
 #include "gauge_probe.h"
 #include "toolkit/forms/form_stream.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/picture.h"
-#include "edge_values.h"
 
 namespace orbimeter {
 
@@ -54,13 +54,20 @@ TEST_F(Scale, IntegerSettersClampIntoTheirRanges) {
   auto tickWidth = [](TScale* s, std::int32_t v) { s->TicksMajor()->SetWidth(v); };
   auto getTickWidth = [](const TScale* s) { return s->TicksMajor()->Width(); };
   const Case cases[] = {
-      {"angle 0", angle, getAngle, 0, 3},           {"angle 400", angle, getAngle, 400, 360},
-      {"angle lowest", angle, getAngle, kMin, 3},   {"decimals 12", decimals, getDecimals, 12, 9},
-      {"decimals -1", decimals, getDecimals, -1, 0}, {"width 0", width, getWidth, 0, 1},
-      {"width largest", width, getWidth, kMax, kMax}, {"margin -5", margin, getMargin, -5, 0},
-      {"offset 500", offset, getOffset, 500, 360},  {"offset lowest", offset, getOffset, kMin, -360},
-      {"ticks offset -8", ticksOffset, getTicksOffset, -8, -8}, {"tick count 0", count, getCount, 0, 1},
-      {"tick length -3", length, getLength, -3, 0}, {"tick width 0", tickWidth, getTickWidth, 0, 1},
+      {"angle 0", angle, getAngle, 0, 3},
+      {"angle 400", angle, getAngle, 400, 360},
+      {"angle lowest", angle, getAngle, kMin, 3},
+      {"decimals 12", decimals, getDecimals, 12, 9},
+      {"decimals -1", decimals, getDecimals, -1, 0},
+      {"width 0", width, getWidth, 0, 1},
+      {"width largest", width, getWidth, kMax, kMax},
+      {"margin -5", margin, getMargin, -5, 0},
+      {"offset 500", offset, getOffset, 500, 360},
+      {"offset lowest", offset, getOffset, kMin, -360},
+      {"ticks offset -8", ticksOffset, getTicksOffset, -8, -8},
+      {"tick count 0", count, getCount, 0, 1},
+      {"tick length -3", length, getLength, -3, 0},
+      {"tick width 0", tickWidth, getTickWidth, 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -123,10 +130,9 @@ TEST_F(Scale, TheRangeStaysOpenAtEveryMagnitude) {
     bool Absorbed;
   };
   const Case cases[] = {
-      {"1e9", 1e9L, false},       {"1e13", 1e13L, false},     {"1e15", 1e15L, true},
-      {"1e20", 1e20L, true},      {"1e300", 1e300L, true},    {"1e4000", 1e4000L, true},
-      {"-1e9", -1e9L, false},     {"-1e15", -1e15L, true},    {"-1e20", -1e20L, true},
-      {"-1e300", -1e300L, true},  {"-1e4000", -1e4000L, true},
+      {"1e9", 1e9L, false},    {"1e13", 1e13L, false},    {"1e15", 1e15L, true},       {"1e20", 1e20L, true},
+      {"1e300", 1e300L, true}, {"1e4000", 1e4000L, true}, {"-1e9", -1e9L, false},      {"-1e15", -1e15L, true},
+      {"-1e20", -1e20L, true}, {"-1e300", -1e300L, true}, {"-1e4000", -1e4000L, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -172,8 +178,8 @@ TEST_F(Scale, NonFiniteMinAndMaxAreIgnored) {
   }
   for (const char* value : {"NAN", "INF", "-INF"}) {
     SCOPED_TRACE(value);
-    const std::string text = std::string("object G: TOrbimeter\n  Scale.Max = ") + value + "\n  Scale.Min = " +
-                             value + "\nend\n";
+    const std::string text =
+        std::string("object G: TOrbimeter\n  Scale.Max = ") + value + "\n  Scale.Min = " + value + "\nend\n";
     const std::unique_ptr<TComponent> read = ReadComponentFromText(text);
     const auto* g = dynamic_cast<TOrbimeter*>(read.get());
     ASSERT_NE(g, nullptr);
@@ -280,9 +286,13 @@ TEST_F(Scale, OptionsReevaluateNeedleZones) {
 TEST_F(Scale, ZoneValueClampsIntoTheRange) {
   scale->SetMin(-100);
   TZone* zone = scale->Zones()->Add();
-  struct Case { long double Position; bool Percent; long double Expected; };
+  struct Case {
+    long double Position;
+    bool Percent;
+    long double Expected;
+  };
   const Case cases[] = {{50, false, 50}, {150, false, 100}, {-150, false, -100},
-                        {25, true, -50}, {120, true, 100}, {-1, true, -100}};
+                        {25, true, -50}, {120, true, 100},  {-1, true, -100}};
   for (const auto& c : cases) {
     TScaleOptions options;
     if (c.Percent) options.Include(soZonesAsPercentage);

@@ -33,7 +33,8 @@ inline std::string FirstDifference(TWinControl* control) {
   for (int y = 0; y < shown.height(); ++y) {
     for (int x = 0; x < shown.width(); ++x) {
       const std::uint32_t a = shown.pixel(x, y) & 0xFFFFFF, b = painted.pixel(x, y) & 0xFFFFFF;
-      if (a != b) return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(a) + "/" + std::to_string(b);
+      if (a != b)
+        return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(a) + "/" + std::to_string(b);
     }
   }
   return {};

@@ -5,8 +5,8 @@
 #include <limits>
 #include <utility>
 
-#include "gauge_probe.h"
 #include "edge_values.h"
+#include "gauge_probe.h"
 
 namespace orbimeter {
 
@@ -36,13 +36,17 @@ class Zones : public ::testing::Test {
 };
 
 TEST_F(Zones, CompareTreatsNotANumberAsGreater) {
-  struct Case { long double p1, p2; int expected; };
+  struct Case {
+    long double p1, p2;
+    int expected;
+  };
   const Case cases[] = {{1, 2, -1}, {2, 1, 1}, {3, 3, 0}, {kNaN, 1, 1}, {1, kNaN, 1}, {kNaN, kNaN, 1}};
   for (const auto& c : cases) {
     TZone a(nullptr), b(nullptr);
     a.SetPosition(c.p1);
     b.SetPosition(c.p2);
-    EXPECT_EQ(TZones::CompareZones(&a, &b), c.expected) << static_cast<double>(c.p1) << " " << static_cast<double>(c.p2);
+    EXPECT_EQ(TZones::CompareZones(&a, &b), c.expected)
+        << static_cast<double>(c.p1) << " " << static_cast<double>(c.p2);
   }
 }
 

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     const QByteArray name = assignment.left(equals).toUtf8();
     const QString text = assignment.mid(equals + 1);
     const int index = widget.metaObject()->indexOfProperty(name.constData());
-    const bool isList = index >= 0 && widget.metaObject()->property(index).metaType() == QMetaType::fromType<QStringList>();
+    const bool isList =
+        index >= 0 && widget.metaObject()->property(index).metaType() == QMetaType::fromType<QStringList>();
     const QVariant value = isList ? QVariant(text.split('|')) : QVariant(text);
     if (equals < 0 || !widget.setProperty(name.constData(), value)) {
       std::fprintf(stderr, "cannot set %s\n", argv[i]);

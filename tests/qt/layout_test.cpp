@@ -151,8 +151,7 @@ TEST_P(DeletionTest, NothingDanglesWhicheverGoesFirst) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, DeletionTest,
-                         ::testing::Values(TFirst::Parent, TFirst::Widget, TFirst::GaugeWindow),
+INSTANTIATE_TEST_SUITE_P(Orders, DeletionTest, ::testing::Values(TFirst::Parent, TFirst::Widget, TFirst::GaugeWindow),
                          [](const auto& info) {
                            switch (info.param) {
                              case TFirst::Parent: return "ParentFirst";

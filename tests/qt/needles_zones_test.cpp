@@ -90,13 +90,13 @@ TEST(NeedleObjectTest, EveryNeedlePropertyAndItsAnnouncements) {
     const char* Name;
     QVariant Written, Read;
   };
-  for (const Write& c : {Write{"value", 150.0, 150.0},  // a needle of its own is not clamped
-                         Write{"color", QColor(Qt::red), QColor(Qt::red)},
-                         Write{"shape", QVariant::fromValue(Orbimeter::NeedleStraight),
-                               QVariant::fromValue(Orbimeter::NeedleStraight)},
-                         Write{"width", 0, 1}, Write{"adjustLength", -12, -12}, Write{"visible", false, false},
-                         Write{"knobColor", QColor(Qt::darkGray), QColor(Qt::darkGray)}, Write{"knobRadius", -1, 0},
-                         Write{"knobVisible", false, false}}) {
+  for (const Write& c :
+       {Write{"value", 150.0, 150.0},  // a needle of its own is not clamped
+        Write{"color", QColor(Qt::red), QColor(Qt::red)},
+        Write{"shape", QVariant::fromValue(Orbimeter::NeedleStraight), QVariant::fromValue(Orbimeter::NeedleStraight)},
+        Write{"width", 0, 1}, Write{"adjustLength", -12, -12}, Write{"visible", false, false},
+        Write{"knobColor", QColor(Qt::darkGray), QColor(Qt::darkGray)}, Write{"knobRadius", -1, 0},
+        Write{"knobVisible", false, false}}) {
     SCOPED_TRACE(c.Name);
     const QMetaProperty p = peak->metaObject()->property(peak->metaObject()->indexOfProperty(c.Name));
     QSignalSpy spy(peak, p.notifySignal());

@@ -18,9 +18,9 @@ namespace orbimeter {
 namespace {
 
 // Colours that no default draws in, one per role.
-const QColor kWindow(0x20, 0x30, 0x40), kText(0xE0, 0xD0, 0x10), kLight(0x70, 0x90, 0xB0),
-    kDark(0x08, 0x10, 0x18), kDisabledWindow(0x50, 0x50, 0x50), kDisabledText(0x90, 0x88, 0x80),
-    kDisabledLight(0x66, 0x66, 0x66), kDisabledDark(0x22, 0x22, 0x22);
+const QColor kWindow(0x20, 0x30, 0x40), kText(0xE0, 0xD0, 0x10), kLight(0x70, 0x90, 0xB0), kDark(0x08, 0x10, 0x18),
+    kDisabledWindow(0x50, 0x50, 0x50), kDisabledText(0x90, 0x88, 0x80), kDisabledLight(0x66, 0x66, 0x66),
+    kDisabledDark(0x22, 0x22, 0x22);
 
 QPalette DarkPalette() {
   QPalette p;
@@ -79,36 +79,42 @@ TEST_P(PaletteTest, DefaultColoursFollowThePalette) {
 
 INSTANTIATE_TEST_SUITE_P(
     Palettes, PaletteTest,
-    ::testing::Values(
-        TPaletteCase{"Light", [](OrbimeterWidget& w) { w.setPalette(QApplication::palette()); },
-                     [] {
-                       const QPalette p = QApplication::palette();
-                       const auto g = QPalette::Inactive;
-                       return TSample{p.color(g, QPalette::Window), p.color(g, QPalette::Light),
-                                      p.color(g, QPalette::Dark), p.color(g, QPalette::WindowText)};
-                     }},
-        TPaletteCase{"Dark", [](OrbimeterWidget& w) { w.setPalette(DarkPalette()); },
-                     [] { return TSample{kWindow, kLight, kDark, kText}; }},
-        TPaletteCase{"Disabled",
-                     [](OrbimeterWidget& w) {
-                       w.setPalette(DarkPalette());
-                       w.setEnabled(false);
-                     },
-                     [] { return TSample{kDisabledWindow, kDisabledLight, kDisabledDark, kDisabledText}; }},
-        TPaletteCase{"ExplicitColoursStay",
-                     [](OrbimeterWidget& w) {
-                       w.gauge()->SetColor(clYellow);
-                       w.gauge()->Needles()->Items(0)->SetColor(clRed);
-                       w.setPalette(DarkPalette());
-                     },
-                     [] { return TSample{Qt::yellow, kLight, kDark, Qt::red}; }},
-        TPaletteCase{"StyleSheet",
-                     [](OrbimeterWidget& w) { w.setStyleSheet("background-color: #203040; color: #e0d010"); },
-                     [] {
-                       const QPalette p = QApplication::palette();
-                       return TSample{kWindow, p.color(QPalette::Inactive, QPalette::Light),
-                                      p.color(QPalette::Inactive, QPalette::Dark), kText};
-                     }}),
+    ::testing::Values(TPaletteCase{"Light", [](OrbimeterWidget& w) { w.setPalette(QApplication::palette()); },
+                                   [] {
+                                     const QPalette p = QApplication::palette();
+                                     const auto g = QPalette::Inactive;
+                                     return TSample{p.color(g, QPalette::Window), p.color(g, QPalette::Light),
+                                                    p.color(g, QPalette::Dark), p.color(g, QPalette::WindowText)};
+                                   }},
+                      TPaletteCase{"Dark", [](OrbimeterWidget& w) { w.setPalette(DarkPalette()); },
+                                   [] {
+                                     return TSample{kWindow, kLight, kDark, kText};
+                                   }},
+                      TPaletteCase{"Disabled",
+                                   [](OrbimeterWidget& w) {
+                                     w.setPalette(DarkPalette());
+                                     w.setEnabled(false);
+                                   },
+                                   [] {
+                                     return TSample{kDisabledWindow, kDisabledLight, kDisabledDark, kDisabledText};
+                                   }},
+                      TPaletteCase{"ExplicitColoursStay",
+                                   [](OrbimeterWidget& w) {
+                                     w.gauge()->SetColor(clYellow);
+                                     w.gauge()->Needles()->Items(0)->SetColor(clRed);
+                                     w.setPalette(DarkPalette());
+                                   },
+                                   [] {
+                                     return TSample{Qt::yellow, kLight, kDark, Qt::red};
+                                   }},
+                      TPaletteCase{
+                          "StyleSheet",
+                          [](OrbimeterWidget& w) { w.setStyleSheet("background-color: #203040; color: #e0d010"); },
+                          [] {
+                            const QPalette p = QApplication::palette();
+                            return TSample{kWindow, p.color(QPalette::Inactive, QPalette::Light),
+                                           p.color(QPalette::Inactive, QPalette::Dark), kText};
+                          }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A palette set after the gauge was shown repaints it.

@@ -26,7 +26,7 @@ struct PropertyCase {
   const char* Name;
   QVariant Default;  // the gauge's own default
   QVariant Written;
-  QVariant Read;     // what reading gives after the write
+  QVariant Read;  // what reading gives after the write
 };
 
 void PrintTo(const PropertyCase& c, std::ostream* os) { *os << c.Name << " = " << c.Written.toString().toStdString(); }
@@ -100,11 +100,12 @@ TEST(ZoneSignalTest, ExitThenEnterForEveryMove) {
   w.setValue(60);  // the same zone: nothing
   w.setValue(95);
   w.setValue(10);
-  EXPECT_EQ(seen, (std::vector<std::string>{"exit 0 0", "enter 0 1", "exit 0 1", "enter 0 2", "exit 0 2",
-                                            "enter 0 0"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"exit 0 0", "enter 0 1", "exit 0 1", "enter 0 2", "exit 0 2", "enter 0 0"}));
   // The gauge's own events stay free for the program and come first.
   std::vector<std::string> order;
-  w.gauge()->OnNeedleZoneEnter = TNeedleZoneEvent([&](TObject*, std::int32_t, std::int32_t) { order.push_back("event"); });
+  w.gauge()->OnNeedleZoneEnter =
+      TNeedleZoneEvent([&](TObject*, std::int32_t, std::int32_t) { order.push_back("event"); });
   QObject::connect(&w, &OrbimeterWidget::needleZoneEntered, [&](int, int) { order.push_back("signal"); });
   w.setValue(80);
   EXPECT_EQ(order, (std::vector<std::string>{"event", "signal"}));

@@ -11,9 +11,9 @@
 #include <functional>
 #include <ostream>
 
+#include "tests/event_wait.h"
 #include "toolkit/core/colors.h"
 #include "toolkit/core/types.h"
-#include "tests/event_wait.h"
 
 namespace orbimeter {
 

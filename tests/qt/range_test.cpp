@@ -67,7 +67,8 @@ TEST_P(RangeTest, AFormSavedByDesignerComesBackWhole) {
 INSTANTIATE_TEST_SUITE_P(Ranges, RangeTest,
                          ::testing::Values(RangeCase{"AboveTheDefault", 100, 200, 150},
                                            RangeCase{"BelowTheDefault", -40, -10, -25},
-                                           RangeCase{"Straddling", -50, 50, -20}, RangeCase{"Narrow", 150, 150.5, 150.25}),
+                                           RangeCase{"Straddling", -50, 50, -20},
+                                           RangeCase{"Narrow", 150, 150.5, 150.25}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // Where a double no longer tells the scale's gap from a limit (from about

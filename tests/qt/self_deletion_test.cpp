@@ -88,39 +88,37 @@ INSTANTIATE_TEST_SUITE_P(
         SelfDeletionCase{"needleZoneExitedByTheRange", OnSignal(&OrbimeterWidget::needleZoneExited), ShrinkTheRange},
         SelfDeletionCase{"valueChanged", OnSignal(&OrbimeterWidget::valueChanged), MoveIntoNextZone},
         SelfDeletionCase{"minimumChangedBeforeMaximumChanged", OnSignal(&OrbimeterWidget::minimumChanged),
-                     [](OrbimeterWidget* w) { w->setMinimum(150); }},
+                         [](OrbimeterWidget* w) { w->setMinimum(150); }},
         SelfDeletionCase{"maximumChanged", OnSignal(&OrbimeterWidget::maximumChanged), ShrinkTheRange},
         SelfDeletionCase{"captionChanged", OnSignal(&OrbimeterWidget::captionChanged),
-                     [](OrbimeterWidget* w) { w->setCaption("Flow"); }},
+                         [](OrbimeterWidget* w) { w->setCaption("Flow"); }},
         SelfDeletionCase{"antialiasedChanged", OnSignal(&OrbimeterWidget::antialiasedChanged),
-                     [](OrbimeterWidget* w) { w->setAntialiased(true); }},
+                         [](OrbimeterWidget* w) { w->setAntialiased(true); }},
         SelfDeletionCase{"painted", OnSignal(&OrbimeterWidget::painted), WaitForPaint},
         SelfDeletionCase{"OnNeedleZoneExit",
-                     [](OrbimeterWidget* w, Deleter del) {
-                       w->gauge()->OnNeedleZoneExit =
-                           TNeedleZoneEvent([del](TObject*, std::int32_t, std::int32_t) { del(); });
-                     },
-                     ShrinkTheRange},
+                         [](OrbimeterWidget* w, Deleter del) {
+                           w->gauge()->OnNeedleZoneExit =
+                               TNeedleZoneEvent([del](TObject*, std::int32_t, std::int32_t) { del(); });
+                         },
+                         ShrinkTheRange},
         SelfDeletionCase{"OnNeedleZoneEnter",
-                     [](OrbimeterWidget* w, Deleter del) {
-                       w->gauge()->OnNeedleZoneEnter =
-                           TNeedleZoneEvent([del](TObject*, std::int32_t, std::int32_t) { del(); });
-                     },
-                     MoveIntoNextZone},
-        SelfDeletionCase{"OnPaint",
-                     [](OrbimeterWidget* w, Deleter del) {
-                       w->gauge()->OnPaint = TNotifyEvent([del](TObject*) { del(); });
-                     },
-                     WaitForPaint},
-        SelfDeletionCase{"OnClick",
-                     [](OrbimeterWidget* w, Deleter del) {
-                       w->gauge()->OnClick = TNotifyEvent([del](TObject*) { del(); });
-                     },
-                     [](OrbimeterWidget* w) {
-                       w->window()->show();
-                       ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
-                       QTest::mouseClick(WidgetOf(w->gauge()), Qt::LeftButton, {}, QPoint(100, 100));
-                     }}),
+                         [](OrbimeterWidget* w, Deleter del) {
+                           w->gauge()->OnNeedleZoneEnter =
+                               TNeedleZoneEvent([del](TObject*, std::int32_t, std::int32_t) { del(); });
+                         },
+                         MoveIntoNextZone},
+        SelfDeletionCase{
+            "OnPaint",
+            [](OrbimeterWidget* w, Deleter del) { w->gauge()->OnPaint = TNotifyEvent([del](TObject*) { del(); }); },
+            WaitForPaint},
+        SelfDeletionCase{
+            "OnClick",
+            [](OrbimeterWidget* w, Deleter del) { w->gauge()->OnClick = TNotifyEvent([del](TObject*) { del(); }); },
+            [](OrbimeterWidget* w) {
+              w->window()->show();
+              ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
+              QTest::mouseClick(WidgetOf(w->gauge()), Qt::LeftButton, {}, QPoint(100, 100));
+            }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -44,7 +44,8 @@ const std::vector<SurfaceCase>& SurfaceCases() {
   static const std::vector<SurfaceCase> cases = {
       {"faceColor", AsQColor(clBtnFace), QColor(10, 20, 30), QColor(10, 20, 30)},
       {"faceColor", AsQColor(clBtnFace), QColor(255, 0, 0, 128), QColor(255, 0, 0)},  // drawn opaque
-      {"captionFont", DefaultFont(), QFont("Liberation Serif", 14, QFont::Bold), QFont("Liberation Serif", 14, QFont::Bold)},
+      {"captionFont", DefaultFont(), QFont("Liberation Serif", 14, QFont::Bold),
+       QFont("Liberation Serif", 14, QFont::Bold)},
       {"captionColor", AsQColor(TFont().Color()), QColor(Qt::red), QColor(Qt::red)},
       {"captionLayout", O::fromValue(Orbimeter::CaptionAboveCenter), O::fromValue(Orbimeter::CaptionBottom),
        O::fromValue(Orbimeter::CaptionBottom)},
@@ -223,31 +224,35 @@ INSTANTIATE_TEST_SUITE_P(
         GaugeChangeCase{"BevelColour", [](TOrbimeter& g) { g.SetBevelShadowColor(clRed); }, {{"bevelShadowColor", 1}}},
         GaugeChangeCase{"BorderStyle", [](TOrbimeter& g) { g.SetBorderStyle(bsSingle); }, {{"borderStyle", 1}}},
         // The alignment narrows the arc with it.
-        GaugeChangeCase{"Align", [](TOrbimeter& g) { g.Scale()->SetAlign(saLeftBottom); },
+        GaugeChangeCase{"Align",
+                        [](TOrbimeter& g) { g.Scale()->SetAlign(saLeftBottom); },
                         {{"scaleAlignment", 1}, {"scaleAngle", 1}}},
         GaugeChangeCase{"Options",
-                        [](TOrbimeter& g) { g.Scale()->SetOptions({soShowValues, soHideLastValue}); },
+                        [](TOrbimeter& g) {
+                          g.Scale()->SetOptions({soShowValues, soHideLastValue});
+                        },
                         {{"showMajorTicks", 1}, {"showMinorTicks", 1}, {"showZones", 1}, {"hideLastLabel", 1}}},
-        GaugeChangeCase{"MinorTicks", [](TOrbimeter& g) { g.Scale()->TicksMinor()->SetLength(2); },
-                        {{"minorTickLength", 1}}},
+        GaugeChangeCase{
+            "MinorTicks", [](TOrbimeter& g) { g.Scale()->TicksMinor()->SetLength(2); }, {{"minorTickLength", 1}}},
         GaugeChangeCase{"LabelFont", [](TOrbimeter& g) { g.Scale()->Font()->SetColor(clRed); }, {{"labelColor", 1}}},
         // Past the maximum, which moves along: the needle stays where it was.
         GaugeChangeCase{"Min", [](TOrbimeter& g) { g.Scale()->SetMax(50); }, {{"maximum", 1}}},
         // Without motion the needle is drawn where it is set at once.
         GaugeChangeCase{"Position", [](TOrbimeter& g) { g.SetPosition(40); }, {{"value", 1}, {"displayedValue", 1}}},
-        GaugeChangeCase{"Knob", [](TOrbimeter& g) { g.Needles()->Items(0)->Center()->SetRadius(9); },
-                        {{"knobRadius", 1}}},
-        GaugeChangeCase{"NeedleAdded", [](TOrbimeter& g) { g.Needles()->Add(); },
-                        {{"needleCount", 1}, {"extraNeedles", 1}}},
-        GaugeChangeCase{"FirstNeedleGone", [](TOrbimeter& g) { g.Needles()->Delete(0); },
+        GaugeChangeCase{
+            "Knob", [](TOrbimeter& g) { g.Needles()->Items(0)->Center()->SetRadius(9); }, {{"knobRadius", 1}}},
+        GaugeChangeCase{
+            "NeedleAdded", [](TOrbimeter& g) { g.Needles()->Add(); }, {{"needleCount", 1}, {"extraNeedles", 1}}},
+        GaugeChangeCase{"FirstNeedleGone",
+                        [](TOrbimeter& g) { g.Needles()->Delete(0); },
                         {{"needleCount", 1}}},  // it was a new needle: its properties read the same
         // The zone moves past the other one: the sorting is part of the change.
-        GaugeChangeCase{"ZoneSorted", [](TOrbimeter& g) { g.Scale()->Zones()->Items(0)->SetPosition(90); },
-                        {{"zones", 1}}},
-        GaugeChangeCase{"ZoneColour", [](TOrbimeter& g) { g.Scale()->Zones()->Items(1)->SetColor(clRed); },
-                        {{"zones", 1}}},
-        GaugeChangeCase{"ZonesCleared", [](TOrbimeter& g) { g.Scale()->Zones()->Clear(); },
-                        {{"zones", 1}, {"zoneCount", 1}}}),
+        GaugeChangeCase{
+            "ZoneSorted", [](TOrbimeter& g) { g.Scale()->Zones()->Items(0)->SetPosition(90); }, {{"zones", 1}}},
+        GaugeChangeCase{
+            "ZoneColour", [](TOrbimeter& g) { g.Scale()->Zones()->Items(1)->SetColor(clRed); }, {{"zones", 1}}},
+        GaugeChangeCase{
+            "ZonesCleared", [](TOrbimeter& g) { g.Scale()->Zones()->Clear(); }, {{"zones", 1}, {"zoneCount", 1}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FormChangeTest, AFormReadIntoTheGaugeIsAnnouncedOnceAtTheEnd) {
@@ -302,8 +307,9 @@ namespace {
 TEST(StyleSheetTest, AStyleSheetSetsTheGaugesProperties) {
   OrbimeterWidget w;
   QSignalSpy face(&w, &OrbimeterWidget::faceColorChanged);
-  w.setStyleSheet("OrbimeterWidget { qproperty-faceColor: #102030; qproperty-needleColor: orange; "
-                  "qproperty-scaleAngle: 180; qproperty-labelSuffix: '%'; }");
+  w.setStyleSheet(
+      "OrbimeterWidget { qproperty-faceColor: #102030; qproperty-needleColor: orange; "
+      "qproperty-scaleAngle: 180; qproperty-labelSuffix: '%'; }");
   w.ensurePolished();
   EXPECT_EQ(w.faceColor(), QColor(0x10, 0x20, 0x30));
   EXPECT_EQ(w.needleColor(), QColor("orange"));

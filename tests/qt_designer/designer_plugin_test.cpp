@@ -35,7 +35,8 @@ TEST(DesignerPluginTest, WidgetBoxEntryIsOneDesignerCanDrop) {
   QXmlStreamReader xml(widget->domXml());
   QString templateClass;
   while (templateClass.isEmpty() && xml.readNextStartElement()) {
-    if (xml.name() == QStringLiteral("widget")) templateClass = xml.attributes().value(QStringLiteral("class")).toString();
+    if (xml.name() == QStringLiteral("widget"))
+      templateClass = xml.attributes().value(QStringLiteral("class")).toString();
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(templateClass, widget->name());
@@ -64,8 +65,8 @@ TEST(DesignerPluginTest, LoaderBuildsBothGaugesOfAFormWithTheirProperties) {
   };
   // The boiler's value lies above the default maximum: it survives only
   // when the limits are set before it.
-  for (const Expected& e : {Expected{"boiler", 100, 200, 150, "Boiler", true},
-                            Expected{"flow", 0, 100, 30, "Flow", false}}) {
+  for (const Expected& e :
+       {Expected{"boiler", 100, 200, 150, "Boiler", true}, Expected{"flow", 0, 100, 30, "Flow", false}}) {
     SCOPED_TRACE(e.name);
     auto* gauge = form->findChild<QWidget*>(QString::fromLatin1(e.name));
     ASSERT_NE(gauge, nullptr);

@@ -39,7 +39,8 @@ QString Shown(const QMetaProperty& p, const QVariant& v) {
       return QStringLiteral("%1, %2 pt%3").arg(f.family()).arg(f.pointSize()).arg(f.bold() ? ", bold" : "");
     }
     case QMetaType::QString: return v.toString().isEmpty() ? QStringLiteral("empty") : '"' + v.toString() + '"';
-    case QMetaType::QStringList: return v.toStringList().isEmpty() ? QStringLiteral("empty") : v.toStringList().join("; ");
+    case QMetaType::QStringList:
+      return v.toStringList().isEmpty() ? QStringLiteral("empty") : v.toStringList().join("; ");
     default: return v.toString();
   }
 }
@@ -86,7 +87,9 @@ QString Range(const QMetaProperty& p, const MakeSubject& make) {
 QString Cell(QString text) { return text.toHtmlEscaped().replace('|', QLatin1String("\\|")); }
 
 QString Section(const QString& title, const QMetaObject& meta, const QMetaObject& base, const MakeSubject& make) {
-  QString text = QStringLiteral("## %1\n\n| property | type | default | range | what it does |\n|---|---|---|---|---|\n").arg(title);
+  QString text =
+      QStringLiteral("## %1\n\n| property | type | default | range | what it does |\n|---|---|---|---|---|\n")
+          .arg(title);
   const Subject fresh = make();
   for (int i = base.propertyCount(); i < meta.propertyCount(); ++i) {
     const QMetaProperty p = meta.property(i);

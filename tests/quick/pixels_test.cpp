@@ -45,8 +45,9 @@ class ItemPictureTest : public QuickTest, public ::testing::WithParamInterface<P
 
 TEST_P(ItemPictureTest, MatchesTheWidget) {
   const PictureCase& c = GetParam();
-  const QByteArray settings = QByteArray("minimum: 0; maximum: 240; caption: \"km/h\"; zones: [\"200 #ff0000\"];"
-                                         " extraNeedles: [\"180 color=#ffa500 width=2\"]; antialiased: ") +
+  const QByteArray settings = QByteArray(
+                                  "minimum: 0; maximum: 240; caption: \"km/h\"; zones: [\"200 #ff0000\"];"
+                                  " extraNeedles: [\"180 color=#ffa500 width=2\"]; antialiased: ") +
                               (c.antialiased ? "true" : "false") + "; value: " + QByteArray::number(c.value);
   // Away from the window's corner, where the scene graph's transforms add up.
   Show("Item { width: 300; height: 290; Orbimeter { objectName: \"gauge\"; x: 40; y: 30; width: 240; height: 240; " +
@@ -81,10 +82,8 @@ TEST_P(ItemPictureTest, MatchesTheWidget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Needles, ItemPictureTest,
-                         ::testing::Values(PictureCase{"AlongTheRows", true, 120},
-                                           PictureCase{"Slanted", true, 37},
-                                           PictureCase{"SlantedAliased", false, 37},
-                                           PictureCase{"Steep", true, 201},
+                         ::testing::Values(PictureCase{"AlongTheRows", true, 120}, PictureCase{"Slanted", true, 37},
+                                           PictureCase{"SlantedAliased", false, 37}, PictureCase{"Steep", true, 201},
                                            PictureCase{"SteepAliased", false, 201}),
                          [](const auto& info) { return std::string(info.param.name); });
 

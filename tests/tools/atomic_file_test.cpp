@@ -46,7 +46,7 @@ TEST(AtomicFile, CommitReplacesTheFileAndRestoresTheSignals) {
     file.Commit();
   }
   EXPECT_EQ(ReadBytes(scratch.File("out.png")), (std::vector<std::uint8_t>{1, 2, 3}));
-  struct sigaction now{};
+  struct sigaction now {};
   sigaction(SIGTERM, nullptr, &now);
   EXPECT_EQ(now.sa_handler, SIG_DFL);
 }

@@ -131,9 +131,8 @@ TEST_F(RenderTool, NeedsNoDisplayAndKeepsThePlatformsRemarksOffStderr) {
     EXPECT_EQ(good.Err, "");
     const TToolResult bad = Run({scratch_.File("broken.form"), scratch_.File("bad.png")}, environment);
     EXPECT_EQ(bad.ExitStatus, 1);
-    EXPECT_EQ(bad.Err,
-              "orbimeter-render: " + scratch_.File("broken.form") +
-                  ": Line 2: Invalid value 'clNope' for property Color (a colour name or a number)\n");
+    EXPECT_EQ(bad.Err, "orbimeter-render: " + scratch_.File("broken.form") +
+                           ": Line 2: Invalid value 'clNope' for property Color (a colour name or a number)\n");
   }
 }
 
@@ -180,8 +179,8 @@ TEST_F(RenderTool, ScaleDrawsAtThatPixelRatio) {
   ASSERT_EQ(picture->Width(), 240);
   ASSERT_EQ(picture->Height(), 160);
   const TProbe probes[] = {
-      {90, 10, clYellow, "the panel"},       {101, 21, clRed, "the bevel's second pixel"},
-      {160, 86, clFuchsia, "the knob"},      {103, 40, clBtnFace, "inside the bevel"},
+      {90, 10, clYellow, "the panel"},          {101, 21, clRed, "the bevel's second pixel"},
+      {160, 86, clFuchsia, "the knob"},         {103, 40, clBtnFace, "inside the bevel"},
       {2, 150, clWhite, "the shape, enlarged"},
   };
   for (const TProbe& p : probes) EXPECT_EQ(Pixel(*picture, p.X, p.Y), ColorToRGB(p.Color)) << p.What;
@@ -256,8 +255,7 @@ end
 }
 
 TEST_F(RenderTool, TheExampleRenders) {
-  const TToolResult r =
-      Run({"--layout", ORBIMETER_EXAMPLES_DIR "/two_gauges.form", scratch_.File("example.png")});
+  const TToolResult r = Run({"--layout", ORBIMETER_EXAMPLES_DIR "/two_gauges.form", scratch_.File("example.png")});
   ASSERT_EQ(r.ExitStatus, 0) << r.Err;
   EXPECT_EQ(r.Out,
             "Speed rect=1,1,199,199 center=99,112 radius=90 start=-45 zones=-1\n"
@@ -359,8 +357,12 @@ TEST_F(RenderTool, StandardControlsShowAsOnTheScreen) {
     int Left, Top, Width, Height;
   };
   const TControlBox boxes[] = {
-      {"Label1", 8, 8, 60, 13},       {"Button1", 8, 28, 75, 25},   {"CheckBox1", 8, 60, 120, 17},
-      {"RadioGroup1", 140, 8, 141, 53}, {"Edit1", 8, 84, 121, 21},  {"TrackBar1", 8, 112, 150, 29},
+      {"Label1", 8, 8, 60, 13},
+      {"Button1", 8, 28, 75, 25},
+      {"CheckBox1", 8, 60, 120, 17},
+      {"RadioGroup1", 140, 8, 141, 53},
+      {"Edit1", 8, 84, 121, 21},
+      {"TrackBar1", 8, 112, 150, 29},
       {"PageControl1", 170, 70, 180, 120},
   };
   for (const TControlBox& b : boxes) {
@@ -388,7 +390,8 @@ void PrintTo(const TFailure& c, std::ostream* os) { *os << c.Name; }
 TEST_F(RenderTool, AFailedPrintIsAFailure) {
   scratch_.Write("probe.form", kProbeForm);
   for (const char* option : {"--write", "--layout"}) {
-    const TToolResult r = RunTool(ORBIMETER_RENDER_PATH, {option, scratch_.File("probe.form")}, scratch_, {}, "/dev/full");
+    const TToolResult r =
+        RunTool(ORBIMETER_RENDER_PATH, {option, scratch_.File("probe.form")}, scratch_, {}, "/dev/full");
     EXPECT_EQ(r.ExitStatus, 1) << option;
     EXPECT_EQ(r.Err, "orbimeter-render: standard output: No space left on device\n") << option;
   }
@@ -400,7 +403,8 @@ std::string FormWithPicture(const std::vector<std::uint8_t>& bytes) {
   std::string hex = "07544269746D6170";  // "TBitmap"
   for (std::uint8_t b : bytes) hex += {kHex[b >> 4], kHex[b & 15]};
   return "object F: TForm\n  ClientWidth = 40\n  ClientHeight = 40\n  object G: TOrbimeter\n"
-         "    Width = 40\n    Height = 40\n    Scale.Picture.Data = {" + hex + "}\n  end\nend\n";
+         "    Width = 40\n    Height = 40\n    Scale.Picture.Data = {" +
+         hex + "}\n  end\nend\n";
 }
 
 // What the image readers have to say about a broken picture becomes part of
@@ -411,8 +415,8 @@ TEST_F(RenderTool, ABrokenPictureIsOneLineOfTheToolsOwn) {
   const std::vector<std::uint8_t> png = bitmap.SaveToPngBytes();
   std::vector<std::uint8_t> badChecksum = png;
   badChecksum[40] ^= 0xFF;
-  const std::vector<std::vector<std::uint8_t>> pictures{
-      std::vector<std::uint8_t>(png.begin(), png.begin() + 60), badChecksum};
+  const std::vector<std::vector<std::uint8_t>> pictures{std::vector<std::uint8_t>(png.begin(), png.begin() + 60),
+                                                        badChecksum};
   for (const auto& picture : pictures) {
     scratch_.Write("picture.form", FormWithPicture(picture));
     const TToolResult r = Run({scratch_.File("picture.form"), scratch_.File("out.png")});
@@ -458,25 +462,35 @@ INSTANTIATE_TEST_SUITE_P(
         TFailure{"DirectoryAsForm", {"$", "$/out.png"}, "is a directory", 1},
         TFailure{"MalformedForm", {"$/broken.form", "$/out.png"}, "broken.form: Line 2: ", 1},
         TFailure{"RootIsNoForm", {"$/panel.form", "$/out.png"}, "the root component is not a form", 1},
-        TFailure{"UnknownComponent", {"--component", "Nope", "$/probe.form", "$/out.png"},
-                 "no component named 'Nope'", 1},
-        TFailure{"ComponentWithoutWindow", {"--component", "Shape1", "$/probe.form", "$/out.png"},
-                 "'Shape1' is not a windowed control", 1},
-        TFailure{"ComponentNotAControl", {"--component", "Timer1", "$/probe.form", "$/out.png"},
-                 "'Timer1' is not a windowed control", 1},
+        TFailure{
+            "UnknownComponent", {"--component", "Nope", "$/probe.form", "$/out.png"}, "no component named 'Nope'", 1},
+        TFailure{"ComponentWithoutWindow",
+                 {"--component", "Shape1", "$/probe.form", "$/out.png"},
+                 "'Shape1' is not a windowed control",
+                 1},
+        TFailure{"ComponentNotAControl",
+                 {"--component", "Timer1", "$/probe.form", "$/out.png"},
+                 "'Timer1' is not a windowed control",
+                 1},
         TFailure{"OutputIsADirectory", {"$/probe.form", "$/dir.png"}, "dir.png: Is a directory", 1},
         TFailure{"OutputDirectoryMissing", {"$/probe.form", "$/no/out.png"}, "no/out.png: No such file", 1},
         TFailure{"NoArguments", {}, "no form file given", 2},
         TFailure{"NoOutput", {"$/probe.form"}, "no output file given", 2},
         TFailure{"UnknownOption", {"--nope", "$/probe.form", "$/out.png"}, "unknown option --nope", 2},
-        TFailure{"ComponentWithoutName", {"$/probe.form", "$/out.png", "--component"},
-                 "--component needs a component name", 2},
+        TFailure{"ComponentWithoutName",
+                 {"$/probe.form", "$/out.png", "--component"},
+                 "--component needs a component name",
+                 2},
         TFailure{"ScaleWithoutRatio", {"$/probe.form", "$/out.png", "--scale"}, "--scale needs a ratio", 2},
-        TFailure{"ScaleOutOfRange", {"--scale", "0", "$/probe.form", "$/out.png"},
-                 "--scale needs a ratio from 0.25 to 8, not 0", 2},
+        TFailure{"ScaleOutOfRange",
+                 {"--scale", "0", "$/probe.form", "$/out.png"},
+                 "--scale needs a ratio from 0.25 to 8, not 0",
+                 2},
         TFailure{"OutputIsTheForm", {"$/probe.form", "$/probe.form"}, "is the form file itself", 2},
-        TFailure{"OutputIsTheFormByAnotherPath", {"--write", "$/probe.form", "$/dir.png/../probe.form"},
-                 "is the form file itself", 2}),
+        TFailure{"OutputIsTheFormByAnotherPath",
+                 {"--write", "$/probe.form", "$/dir.png/../probe.form"},
+                 "is the form file itself",
+                 2}),
     [](const ::testing::TestParamInfo<TFailure>& info) { return std::string(info.param.Name); });
 
 }  // namespace

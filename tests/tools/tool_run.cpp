@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tool_run.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,8 +84,7 @@ TToolResult RunTool(const std::string& Program, const std::vector<std::string>& 
   posix_spawn_file_actions_init(&actions);
   if (StdoutPath.empty())
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  else
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, StdoutPath.c_str(), O_WRONLY, 0);
+  else posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, StdoutPath.c_str(), O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
   std::vector<std::string> argStrings{Program};
@@ -103,8 +102,7 @@ TToolResult RunTool(const std::string& Program, const std::vector<std::string>& 
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("cannot start " + Program);
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   TToolResult result;
   result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   if (StdoutPath.empty()) result.Out = ReadText(outPath);

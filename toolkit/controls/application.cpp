@@ -100,8 +100,7 @@ void ReportCurrentException(Report report) noexcept {
     } catch (...) {
       report(Exception("Unknown exception"));
     }
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 }  // namespace

@@ -61,9 +61,7 @@ void TButton::Click() {
   TWidgetControl::Click();
 }
 
-TCheckBox::TCheckBox(TComponent* AOwner) : TWidgetControl(AOwner) {
-  SetBounds(0, 0, 97, 17);
-}
+TCheckBox::TCheckBox(TComponent* AOwner) : TWidgetControl(AOwner) { SetBounds(0, 0, 97, 17); }
 
 TCheckBox::~TCheckBox() = default;
 
@@ -80,7 +78,9 @@ void TCheckBox::UpdateWidget() {
   if (!box) return;
   box->setText(ToQString(Caption()));
   box->setTristate(allowGrayed_ || state_ == cbGrayed);
-  const Qt::CheckState shown = state_ == cbChecked ? Qt::Checked : state_ == cbGrayed ? Qt::PartiallyChecked : Qt::Unchecked;
+  const Qt::CheckState shown = state_ == cbChecked  ? Qt::Checked
+                               : state_ == cbGrayed ? Qt::PartiallyChecked
+                                                    : Qt::Unchecked;
   if (box->checkState() != shown) box->setCheckState(shown);
 }
 

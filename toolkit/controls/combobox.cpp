@@ -62,9 +62,8 @@ TComboBox::~TComboBox() { items_->OnChange = nullptr; }
 QWidget* TComboBox::CreateWidget(QWidget* Host) {
   auto* combo = new QComboBox(Host);
   combo->installEventFilter(new TDoubleClickWatcher(combo));
-  QObject::connect(combo, qOverload<int>(&QComboBox::activated), [this](int index) {
-    DispatchEvent(this, [=, this] { UserChose(index); });
-  });
+  QObject::connect(combo, qOverload<int>(&QComboBox::activated),
+                   [this](int index) { DispatchEvent(this, [=, this] { UserChose(index); }); });
   return combo;
 }
 
@@ -76,9 +75,8 @@ void TComboBox::UpdateWidget() {
     combo->setEditable(Editable());
     if (QLineEdit* edit = combo->lineEdit()) {
       edit->installEventFilter(new TDoubleClickWatcher(combo));
-      QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
-        DispatchEvent(this, [&] { UserTyped(FromQString(text)); });
-      });
+      QObject::connect(edit, &QLineEdit::textEdited,
+                       [this](const QString& text) { DispatchEvent(this, [&] { UserTyped(FromQString(text)); }); });
     }
   }
   // Typing never adds to the list; the items are the program's.

@@ -218,7 +218,15 @@ class TListItems : public TPersistent {
 enum TViewStyle : std::uint8_t { vsIcon, vsSmallIcon, vsList, vsReport };
 enum TItemChange : std::uint8_t { ctText, ctImage, ctState };
 enum TCustomDrawStateFlag : std::uint8_t {
-  cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot, cdsMarked, cdsIndeterminate,
+  cdsSelected,
+  cdsGrayed,
+  cdsDisabled,
+  cdsChecked,
+  cdsFocused,
+  cdsDefault,
+  cdsHot,
+  cdsMarked,
+  cdsIndeterminate,
 };
 using TCustomDrawState = TFlagSet<TCustomDrawStateFlag>;
 

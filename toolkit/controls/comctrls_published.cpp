@@ -14,8 +14,8 @@ namespace orbimeter {
 namespace {
 
 constexpr std::string_view kViewStyleNames[] = {"vsIcon", "vsSmallIcon", "vsList", "vsReport"};
-constexpr std::string_view kColorDialogOptionNames[] = {"cdFullOpen", "cdPreventFullOpen", "cdShowHelp",
-                                                        "cdSolidColor", "cdAnyColor"};
+constexpr std::string_view kColorDialogOptionNames[] = {"cdFullOpen", "cdPreventFullOpen", "cdShowHelp", "cdSolidColor",
+                                                        "cdAnyColor"};
 
 void DeclarePageControl() {
   RegisterClass<TTabSheet, TWinControl>("TTabSheet")
@@ -63,15 +63,16 @@ void DeclareListView() {
       .Publish("ParentFont")
       .Publish("ParentShowHint")
       .Publish("ShowHint");
-  FocusEvents(TabProps(list).Enum("ViewStyle", &TListView::ViewStyle, &TListView::SetViewStyle, kViewStyleNames, vsIcon)
-      .Publish("Visible")
-      .Event("OnChange", &TListView::OnChange)
-      .Publish("OnClick")
-      .Event("OnCustomDrawSubItem", &TListView::OnCustomDrawSubItem)
-      .Publish("OnDblClick")
-      .Publish("OnMouseDown")
-      .Publish("OnMouseMove")
-      .Publish("OnMouseUp"));
+  FocusEvents(TabProps(list)
+                  .Enum("ViewStyle", &TListView::ViewStyle, &TListView::SetViewStyle, kViewStyleNames, vsIcon)
+                  .Publish("Visible")
+                  .Event("OnChange", &TListView::OnChange)
+                  .Publish("OnClick")
+                  .Event("OnCustomDrawSubItem", &TListView::OnCustomDrawSubItem)
+                  .Publish("OnDblClick")
+                  .Publish("OnMouseDown")
+                  .Publish("OnMouseMove")
+                  .Publish("OnMouseUp"));
 }
 
 void DeclareDialogs() {

@@ -40,9 +40,7 @@ std::intptr_t TControl::Perform(std::uint32_t Msg, std::intptr_t WParam, std::in
 
 void TControl::WndProc(TMessage& Message) {
   switch (Message.Msg) {
-    case WM_MOUSEMOVE:
-      MouseMove(ShiftFromKeys(Message.WParam), MouseX(Message.LParam), MouseY(Message.LParam));
-      break;
+    case WM_MOUSEMOVE: MouseMove(ShiftFromKeys(Message.WParam), MouseX(Message.LParam), MouseY(Message.LParam)); break;
     case WM_LBUTTONDOWN: HandleMouseButton(Message, mbLeft, true, false); break;
     case WM_RBUTTONDOWN: HandleMouseButton(Message, mbRight, true, false); break;
     case WM_MBUTTONDOWN: HandleMouseButton(Message, mbMiddle, true, false); break;
@@ -225,8 +223,7 @@ void TControl::SetText(const std::string& value) {
 }
 
 void TControl::SetName(const std::string& NewName) {
-  const bool followName = style_.Contains(csSetCaption) && !ComponentState().Contains(csLoading) &&
-                          Name() == text_;
+  const bool followName = style_.Contains(csSetCaption) && !ComponentState().Contains(csLoading) && Name() == text_;
   TComponent::SetName(NewName);
   if (followName) SetText(NewName);
 }

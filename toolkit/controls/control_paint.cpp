@@ -105,7 +105,8 @@ QRect DevicePart(const QRect& logical, double ratio) {
   if (ratio == 1) return logical;
   const auto down = [ratio](int v) { return static_cast<int>(std::floor(v * ratio + 1e-6)); };
   const int left = down(logical.left()), top = down(logical.top());
-  return QRect(left, top, ScaledPixels(logical.right() + 1, ratio) - left, ScaledPixels(logical.bottom() + 1, ratio) - top);
+  return QRect(left, top, ScaledPixels(logical.right() + 1, ratio) - left,
+               ScaledPixels(logical.bottom() + 1, ratio) - top);
 }
 
 // The device pixels of the whole image that a paint of the region shows,
@@ -233,10 +234,10 @@ void PaintToClipped(TWinControl* c, HDC dc, std::int64_t x, std::int64_t y, cons
         painter.drawImage(QPoint(static_cast<int>(part.Left - ox), static_cast<int>(part.Top - oy)), image);
       } else {
         const double r = image.devicePixelRatio();
-        painter.drawImage(QRectF(static_cast<qreal>(clientArea.Left) + device.x() / r,
-                                 static_cast<qreal>(clientArea.Top) + device.y() / r, device.width() / r,
-                                 device.height() / r),
-                          image);
+        painter.drawImage(
+            QRectF(static_cast<qreal>(clientArea.Left) + device.x() / r,
+                   static_cast<qreal>(clientArea.Top) + device.y() / r, device.width() / r, device.height() / r),
+            image);
       }
     }
     // The frame's edges lie outside the surface, or on it; a margin of a few
@@ -355,8 +356,8 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
     }
   }
   const TCreateParams& params = c->impl_->params;
-  DrawNonClientFrame(painter, painter.device() ? QRect(0, 0, painter.device()->width(), painter.device()->height())
-                                               : QRect(),
+  DrawNonClientFrame(painter,
+                     painter.device() ? QRect(0, 0, painter.device()->width(), painter.device()->height()) : QRect(),
                      params.Style, params.ExStyle);
   return copied;
 }
@@ -370,8 +371,8 @@ void TWinControl::EraseBackground(TMessage& Message) {
     TPoint org;
     GetWindowOrgEx(dc, &org);
     const std::int64_t frame = TWinControlAccess::NonClient(this);
-    SetWindowOrgEx(dc, SaturateInt32(std::int64_t{org.X} + Left() + frame), SaturateInt32(std::int64_t{org.Y} + Top() + frame),
-                   nullptr);
+    SetWindowOrgEx(dc, SaturateInt32(std::int64_t{org.X} + Left() + frame),
+                   SaturateInt32(std::int64_t{org.Y} + Top() + frame), nullptr);
     const TScopeExit restore([&] { SetWindowOrgEx(dc, org.X, org.Y, nullptr); });
     Parent()->Perform(WM_ERASEBKGND, Message.WParam, Message.WParam);
     return;
@@ -387,7 +388,8 @@ void TWinControl::PaintControls(HDC DC) {
     if (!c->Visible() || dynamic_cast<TWinControl*>(c)) continue;
     TPoint org;
     GetWindowOrgEx(DC, &org);
-    SetWindowOrgEx(DC, SaturateInt32(std::int64_t{org.X} - c->Left()), SaturateInt32(std::int64_t{org.Y} - c->Top()), nullptr);
+    SetWindowOrgEx(DC, SaturateInt32(std::int64_t{org.X} - c->Left()), SaturateInt32(std::int64_t{org.Y} - c->Top()),
+                   nullptr);
     const TScopeExit restore([&] { SetWindowOrgEx(DC, org.X, org.Y, nullptr); });
     c->Perform(WM_PAINT, reinterpret_cast<std::intptr_t>(DC), 0);
   }
@@ -405,8 +407,7 @@ void TWinControl::PaintTo(HDC DC, std::int32_t X, std::int32_t Y) {
   PaintToClipped(this, DC, X, Y, surface);
 }
 
-TCustomControl::TCustomControl(TComponent* AOwner)
-    : TWinControl(AOwner), canvas_(std::make_unique<TControlCanvas>()) {}
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), canvas_(std::make_unique<TControlCanvas>()) {}
 
 TCustomControl::~TCustomControl() = default;
 
@@ -417,8 +418,7 @@ void TCustomControl::PaintWindow(HDC DC) {
   Paint();
 }
 
-TGraphicControl::TGraphicControl(TComponent* AOwner)
-    : TControl(AOwner), canvas_(std::make_unique<TControlCanvas>()) {}
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), canvas_(std::make_unique<TControlCanvas>()) {}
 
 TGraphicControl::~TGraphicControl() = default;
 

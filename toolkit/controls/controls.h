@@ -46,7 +46,11 @@ class ORBIMETER_API TFlagSet {
   constexpr void Exclude(E f) { bits_ &= ~(1u << f); }
   constexpr bool Empty() const { return bits_ == 0; }
   constexpr std::uint32_t Bits() const { return bits_; }
-  static constexpr TFlagSet FromBits(std::uint32_t bits) { TFlagSet s; s.bits_ = bits; return s; }
+  static constexpr TFlagSet FromBits(std::uint32_t bits) {
+    TFlagSet s;
+    s.bits_ = bits;
+    return s;
+  }
   friend constexpr TFlagSet operator+(TFlagSet a, TFlagSet b) { return FromBits(a.bits_ | b.bits_); }
   friend constexpr TFlagSet operator-(TFlagSet a, TFlagSet b) { return FromBits(a.bits_ & ~b.bits_); }
   friend constexpr bool operator==(TFlagSet, TFlagSet) = default;
@@ -58,18 +62,51 @@ class ORBIMETER_API TFlagSet {
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 
 enum TControlStyleFlag : std::uint8_t {
-  csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption,
-  csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable,
-  csNoStdEvents, csDisplayDragImage, csReflector, csActionClient, csMenuEvents, csNeedsBorderPaint,
-  csParentBackground, csPannable, csAlignWithMargins, csGestures, csPaintBlackOpaqueOnGlass,
+  csAcceptsControls,
+  csCaptureMouse,
+  csDesignInteractive,
+  csClickEvents,
+  csFramed,
+  csSetCaption,
+  csOpaque,
+  csDoubleClicks,
+  csFixedWidth,
+  csFixedHeight,
+  csNoDesignVisible,
+  csReplicatable,
+  csNoStdEvents,
+  csDisplayDragImage,
+  csReflector,
+  csActionClient,
+  csMenuEvents,
+  csNeedsBorderPaint,
+  csParentBackground,
+  csPannable,
+  csAlignWithMargins,
+  csGestures,
+  csPaintBlackOpaqueOnGlass,
   csOverrideStylePaint,
 };
 using TControlStyle = TFlagSet<TControlStyleFlag>;
 
 enum TControlStateFlag : std::uint8_t {
-  csLButtonDown, csClicked, csPalette, csReadingState, csAlignmentNeeded, csFocusing, csCreating,
-  csPaintCopy, csCustomPaint, csDestroyingHandle, csDocking, csDesignerHide, csPanning,
-  csRecreating, csAligning, csGlassPaint, csPrintClient,
+  csLButtonDown,
+  csClicked,
+  csPalette,
+  csReadingState,
+  csAlignmentNeeded,
+  csFocusing,
+  csCreating,
+  csPaintCopy,
+  csCustomPaint,
+  csDestroyingHandle,
+  csDocking,
+  csDesignerHide,
+  csPanning,
+  csRecreating,
+  csAligning,
+  csGlassPaint,
+  csPrintClient,
 };
 using TControlState = TFlagSet<TControlStateFlag>;
 
@@ -81,9 +118,9 @@ using TMouseEvent = TEvent<TObject*, TMouseButton, TShiftState, std::int32_t, st
 using TMouseMoveEvent = TEvent<TObject*, TShiftState, std::int32_t, std::int32_t>;
 
 using TCursor = std::int16_t;
-constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6,
-                  crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11,
-                  crNo = -12, crHandPoint = -21, crSizeAll = -22;
+constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSizeNESW = -6, crSizeNS = -7,
+                  crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crNo = -12, crHandPoint = -21,
+                  crSizeAll = -22;
 
 enum TBevelCut : std::uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
 template <>

@@ -99,8 +99,8 @@ class THostWidget final : public TEventCounted<QWidget> {
   TWinControl* control_;
   int copies_ = 0;
   bool following_ = false;
-  QRect requested_;        // the geometry last asked of Qt
-  bool clamped_ = false;   // the bounds did not fit Qt and were clamped
+  QRect requested_;              // the geometry last asked of Qt
+  bool clamped_ = false;         // the bounds did not fit Qt and were clamped
   TControl* capture_ = nullptr;  // a graphic child that took a button press
   TControl* hover_ = nullptr;    // the graphic child under the mouse
   std::string paintFailure_;     // what the last paint threw, once logged
@@ -108,9 +108,9 @@ class THostWidget final : public TEventCounted<QWidget> {
 
 struct TWinControlPrivate {
   std::unique_ptr<THostWidget> widget;
-  QPointer<QWidget> host;         // a foreign parent widget for a parentless control
-  TCreateParams params;           // as the window was created with
-  QRegion invalid;                // what Invalidate and InvalidateRect asked for (widget coordinates)
+  QPointer<QWidget> host;  // a foreign parent widget for a parentless control
+  TCreateParams params;    // as the window was created with
+  QRegion invalid;         // what Invalidate and InvalidateRect asked for (widget coordinates)
   bool paintPending = false;
 };
 

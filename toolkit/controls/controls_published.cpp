@@ -17,11 +17,11 @@
 #include "toolkit/controls/comctrls_published_p.h"
 #include "toolkit/controls/extctrls.h"
 #include "toolkit/controls/forms.h"
+#include "toolkit/controls/published_helpers_p.h"
 #include "toolkit/controls/stdctrls.h"
 #include "toolkit/controls/timer.h"
 #include "toolkit/core/text_case.h"
 #include "toolkit/forms/binary_data_p.h"
-#include "toolkit/controls/published_helpers_p.h"
 #include "toolkit/forms/published.h"
 #include "toolkit/graphics/bitmap.h"
 #include "toolkit/graphics/canvas.h"
@@ -34,19 +34,19 @@ namespace {
 constexpr std::string_view kAlignNames[] = {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"};
 constexpr std::string_view kFormBorderStyleNames[] = {"bsNone",   "bsSingle",     "bsSizeable",
                                                       "bsDialog", "bsToolWindow", "bsSizeToolWin"};
-constexpr std::string_view kPositionNames[] = {"poDesigned",      "poDefault",         "poDefaultPosOnly",
-                                               "poDefaultSizeOnly", "poScreenCenter",  "poDesktopCenter",
-                                               "poMainFormCenter", "poOwnerFormCenter"};
-constexpr std::string_view kShapeTypeNames[] = {"stRectangle", "stSquare",  "stRoundRect",
+constexpr std::string_view kPositionNames[] = {"poDesigned",        "poDefault",        "poDefaultPosOnly",
+                                               "poDefaultSizeOnly", "poScreenCenter",   "poDesktopCenter",
+                                               "poMainFormCenter",  "poOwnerFormCenter"};
+constexpr std::string_view kShapeTypeNames[] = {"stRectangle",   "stSquare",  "stRoundRect",
                                                 "stRoundSquare", "stEllipse", "stCircle"};
-constexpr std::string_view kPenStyleNames[] = {"psSolid", "psDash",  "psDot",        "psDashDot",
+constexpr std::string_view kPenStyleNames[] = {"psSolid",      "psDash",  "psDot",        "psDashDot",
                                                "psDashDotDot", "psClear", "psInsideFrame"};
 constexpr std::string_view kBrushStyleNames[] = {"bsSolid",     "bsClear",     "bsHorizontal", "bsVertical",
                                                  "bsFDiagonal", "bsBDiagonal", "bsCross",      "bsDiagCross"};
 
 constexpr TIdentName kCursorNames[] = {
-    {"crDefault", crDefault},     {"crNone", crNone},         {"crArrow", crArrow},     {"crCross", crCross},
-    {"crIBeam", crIBeam},         {"crSizeNESW", crSizeNESW}, {"crSizeNS", crSizeNS},   {"crSizeNWSE", crSizeNWSE},
+    {"crDefault", crDefault},     {"crNone", crNone},         {"crArrow", crArrow},         {"crCross", crCross},
+    {"crIBeam", crIBeam},         {"crSizeNESW", crSizeNESW}, {"crSizeNS", crSizeNS},       {"crSizeNWSE", crSizeNWSE},
     {"crSizeWE", crSizeWE},       {"crUpArrow", crUpArrow},   {"crHourGlass", crHourGlass}, {"crNo", crNo},
     {"crHandPoint", crHandPoint}, {"crSizeAll", crSizeAll},
 };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/controls/dialogs.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 
 #include "toolkit/controls/controls_p.h"

@@ -20,9 +20,8 @@ TEdit::~TEdit() = default;
 
 QWidget* TEdit::CreateWidget(QWidget* Host) {
   auto* edit = new QLineEdit(Host);
-  QObject::connect(edit, &QLineEdit::textEdited, [this](const QString& text) {
-    DispatchEvent(this, [&] { SetText(FromQString(text)); });
-  });
+  QObject::connect(edit, &QLineEdit::textEdited,
+                   [this](const QString& text) { DispatchEvent(this, [&] { SetText(FromQString(text)); }); });
   return edit;
 }
 

@@ -24,16 +24,20 @@ void BevelColors(TBevelCut bevel, TColor face, TColor& top, TColor& bottom) {
 
 // The outline of a rectangle whose corners are quarters of a W x H ellipse,
 // through the same pixels as Rectangle's outline (right and bottom inside).
-std::vector<TPoint> RoundRectOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                                     std::int32_t w, std::int32_t h) {
+std::vector<TPoint> RoundRectOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t w,
+                                     std::int32_t h) {
   const long double left = x1, top = y1, right = x2 - 1, bottom = y2 - 1;
   const long double rx = std::min<long double>(w / 2.0L, (right - left) / 2);
   const long double ry = std::min<long double>(h / 2.0L, (bottom - top) / 2);
   // Enough steps that neighbouring points are about a pixel apart.
   const int steps = std::clamp(static_cast<int>(std::max(rx, ry)), 1, 64);
-  struct TCorner { long double cx, cy, from; };
-  const TCorner corners[] = {{right - rx, top + ry, 0}, {left + rx, top + ry, 90},
-                             {left + rx, bottom - ry, 180}, {right - rx, bottom - ry, 270}};
+  struct TCorner {
+    long double cx, cy, from;
+  };
+  const TCorner corners[] = {{right - rx, top + ry, 0},
+                             {left + rx, top + ry, 90},
+                             {left + rx, bottom - ry, 180},
+                             {right - rx, bottom - ry, 270}};
   std::vector<TPoint> points;
   points.reserve(4 * (steps + 1));
   for (const TCorner& c : corners) {

@@ -2,8 +2,8 @@
 // The focus: which control holds it, the tab order that Tab follows, the
 // enter and exit events, and access keys pressed with Alt.
 #include <QApplication>
-#include <QPointer>
 #include <QKeyEvent>
+#include <QPointer>
 #include <algorithm>
 
 #include "toolkit/controls/controls_p.h"
@@ -45,8 +45,8 @@ bool OfferDialogChar(TWinControl* parent, std::intptr_t key) {
 // Qt moves about meanwhile.
 TForm* LiveFormOf(TWinControl* c) {
   TForm* form = c ? GetParentForm(c) : nullptr;
-  if (!form || form->ComponentState().Contains(csDestroying) ||
-      form->ControlState().Contains(csDestroyingHandle) || c->ComponentState().Contains(csDestroying))
+  if (!form || form->ComponentState().Contains(csDestroying) || form->ControlState().Contains(csDestroyingHandle) ||
+      c->ComponentState().Contains(csDestroying))
     return nullptr;
   return form;
 }
@@ -78,8 +78,8 @@ class TFocusTracker final : public QObject {
       DispatchEvent(form, [&] { form->SelectNext(c == form ? form->ActiveControl() : c, forward, true); });
       return true;
     }
-    const bool letterOrDigit = (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) ||
-                               (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9);
+    const bool letterOrDigit =
+        (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) || (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9);
     if (!letterOrDigit || (mods & ~Qt::ShiftModifier) != Qt::AltModifier) return false;
     DispatchEvent(form, [&] { taken = OfferDialogChar(form, k->key()); });
     return taken;

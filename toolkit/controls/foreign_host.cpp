@@ -15,8 +15,6 @@ void TWinControlAccess::Rehost(TWinControl* c) {
   c->CreateHandle();
 }
 
-void TWinControlAccess::ForgetWindow(TWinControl* c) {
-  static_cast<void>(c->impl_->widget.release());
-}
+void TWinControlAccess::ForgetWindow(TWinControl* c) { static_cast<void>(c->impl_->widget.release()); }
 
 }  // namespace orbimeter

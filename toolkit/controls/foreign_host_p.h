@@ -4,8 +4,8 @@
 // control can have its window inside a Qt widget that the toolkit does not
 // own. The control stays the truth: its window follows its bounds (in the
 // host's coordinates), visibility and cursor as for any other control.
-#include <Qt>
 #include <QWidget>
+#include <Qt>
 
 #include "toolkit/controls/controls.h"
 

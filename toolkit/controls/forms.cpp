@@ -74,9 +74,7 @@ struct TFormPrivate final : QObject {
   TApplication::TLoop* modalLoop = nullptr;  // inside ShowModal
 };
 
-
-TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner), impl_(std::make_unique<TFormPrivate>(this)) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), impl_(std::make_unique<TFormPrivate>(this)) {
   auto* app = dynamic_cast<TApplication*>(AOwner);
   application_ = app ? app : &TApplication::Instance();
   SetVisible(false);
@@ -153,7 +151,9 @@ void TForm::BoundsChanged() {
   TWinControl::BoundsChanged();
 }
 
-void TForm::SetClientWidth(std::int32_t value) { SetWidth(SaturateInt32(std::int64_t{value} + Width() - ClientWidth())); }
+void TForm::SetClientWidth(std::int32_t value) {
+  SetWidth(SaturateInt32(std::int64_t{value} + Width() - ClientWidth()));
+}
 
 void TForm::SetClientHeight(std::int32_t value) {
   SetHeight(SaturateInt32(std::int64_t{value} + Height() - ClientHeight()));

@@ -72,9 +72,7 @@ std::string TLabel::DisplayText() const { return showAccelChar_ ? StripAccelChar
 void TLabel::WndProc(TMessage& Message) {
   switch (Message.Msg) {
     case CM_TEXTCHANGED:
-    case CM_FONTCHANGED:
-      AdjustBounds();
-      break;
+    case CM_FONTCHANGED: AdjustBounds(); break;
     case CM_DIALOGCHAR:
       if (showAccelChar_ && focusControl_ && AccelCharOf(Caption()) == static_cast<char>(Message.WParam) &&
           focusControl_->CanFocus()) {

@@ -103,8 +103,8 @@ void THostWidget::FollowBounds() {
   } else if (parentWidget()) {
     maxExtent = kMaxChildExtent;  // inside a foreign widget
   }
-  requested_ = QRect(ClampPos(x), ClampPos(y), std::min(control_->Width(), maxExtent),
-                     std::min(control_->Height(), maxExtent));
+  requested_ =
+      QRect(ClampPos(x), ClampPos(y), std::min(control_->Width(), maxExtent), std::min(control_->Height(), maxExtent));
   clamped_ = requested_.x() != x || requested_.y() != y || requested_.width() != control_->Width() ||
              requested_.height() != control_->Height();
   following_ = true;
@@ -201,14 +201,18 @@ void THostWidget::SendMouse(QMouseEvent* e, bool press, bool dbl) {
 }
 
 // What a handler throws goes to the application, never back into Qt.
-void THostWidget::mousePressEvent(QMouseEvent* e) { DispatchEvent(control_, [=, this] { SendMouse(e, true, false); }); }
+void THostWidget::mousePressEvent(QMouseEvent* e) {
+  DispatchEvent(control_, [=, this] { SendMouse(e, true, false); });
+}
 void THostWidget::mouseReleaseEvent(QMouseEvent* e) {
   DispatchEvent(control_, [=, this] { SendMouse(e, false, false); });
 }
 void THostWidget::mouseDoubleClickEvent(QMouseEvent* e) {
   DispatchEvent(control_, [=, this] { SendMouse(e, true, true); });
 }
-void THostWidget::mouseMoveEvent(QMouseEvent* e) { DispatchEvent(control_, [=, this] { SendMouse(e, false, false); }); }
+void THostWidget::mouseMoveEvent(QMouseEvent* e) {
+  DispatchEvent(control_, [=, this] { SendMouse(e, false, false); });
+}
 
 void THostWidget::closeEvent(QCloseEvent* e) {
   if (control_ && !parentWidget()) DispatchEvent(control_, [this] { control_->Hide(); });

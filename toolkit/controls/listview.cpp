@@ -58,8 +58,7 @@ void TListColumn::SetAlignment(TAlignment value) {
 
 std::string TListColumn::GetDisplayName() { return caption_.empty() ? TCollectionItem::GetDisplayName() : caption_; }
 
-TListColumns::TListColumns(TListView* Owner)
-    : TCollection(TCollection::ItemClass<TListColumn>()), owner_(Owner) {}
+TListColumns::TListColumns(TListView* Owner) : TCollection(TCollection::ItemClass<TListColumn>()), owner_(Owner) {}
 
 TListColumns::~TListColumns() = default;
 
@@ -250,8 +249,8 @@ void TListView::DrawCell(int Row, int Column, TCustomDrawState State, HDC DC, co
   if (!defaultDraw) return;
   TBrush* brush = canvas_->Brush();
   TFont* font = canvas_->Font();
-  const bool highlight = State.Contains(cdsSelected) && (rowSelect_ || Column == 0) &&
-                         (State.Contains(cdsFocused) || !hideSelection_);
+  const bool highlight =
+      State.Contains(cdsSelected) && (rowSelect_ || Column == 0) && (State.Contains(cdsFocused) || !hideSelection_);
   const TColor background = highlight ? clHighlight : brush->Color();
   const TColor textColor = highlight ? clHighlightText : font->Color();
   const TBrushStyle brushStyle = brush->Style();

@@ -123,7 +123,9 @@ struct TListViewWidget {
     explicit TView(TListView* list) : list_(list) {}
 
    protected:
-    bool viewportEvent(QEvent* e) override { return Counted([&] { return QTableView::viewportEvent(e); }); }
+    bool viewportEvent(QEvent* e) override {
+      return Counted([&] { return QTableView::viewportEvent(e); });
+    }
     // Every paint starts the canvas afresh from the list's colour and font.
     void paintEvent(QPaintEvent* e) override {
       DispatchEvent(list_, [this] { list_->PaintStarted(); });

@@ -17,8 +17,7 @@ QButtonGroup* ButtonsOf(QWidget* box) { return box ? box->findChild<QButtonGroup
 
 }  // namespace
 
-std::vector<TRect> RadioButtonRects(std::int32_t Width, std::int32_t Height, int Count, int Columns,
-                                    std::int32_t Top) {
+std::vector<TRect> RadioButtonRects(std::int32_t Width, std::int32_t Height, int Count, int Columns, std::int32_t Top) {
   std::vector<TRect> rects;
   if (Count <= 0) return rects;
   Columns = std::clamp(Columns, 1, 16);
@@ -64,7 +63,8 @@ void TRadioGroup::UpdateWidget() {
   box->setTitle(ToQString(Caption()));
   const QList<QAbstractButton*> buttons = group->buttons();
   bool same = buttons.size() == items_->Count();
-  for (int i = 0; same && i < items_->Count(); ++i) same = group->button(i) && group->button(i)->text() == ToQString(items_->Strings(i));
+  for (int i = 0; same && i < items_->Count(); ++i)
+    same = group->button(i) && group->button(i)->text() == ToQString(items_->Strings(i));
   if (!same) {
     for (QAbstractButton* b : buttons) {
       group->removeButton(b);

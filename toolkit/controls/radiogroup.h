@@ -50,7 +50,6 @@ class TRadioGroup : public TWidgetControl {
 // room from Top (the first row below the caption and the frame's top line;
 // one row below the text's height in classic layouts) to 4 rows above the
 // bottom.
-std::vector<TRect> RadioButtonRects(std::int32_t Width, std::int32_t Height, int Count, int Columns,
-                                    std::int32_t Top);
+std::vector<TRect> RadioButtonRects(std::int32_t Width, std::int32_t Height, int Count, int Columns, std::int32_t Top);
 
 }  // namespace orbimeter

@@ -53,9 +53,8 @@ TSpinEdit::~TSpinEdit() = default;
 
 QWidget* TSpinEdit::CreateWidget(QWidget* Host) {
   auto* box = new TAnyTextSpinBox(Host);
-  QObject::connect(box->Edit(), &QLineEdit::textEdited, [this](const QString& text) {
-    DispatchEvent(this, [&] { SetText(FromQString(text)); });
-  });
+  QObject::connect(box->Edit(), &QLineEdit::textEdited,
+                   [this](const QString& text) { DispatchEvent(this, [&] { SetText(FromQString(text)); }); });
   return box;
 }
 

@@ -21,8 +21,7 @@ namespace {
 // over whatever window is active.
 QWidget* WindowFor(TComponent* owner) {
   for (TComponent* c = owner; c; c = c->Owner())
-    if (auto* form = dynamic_cast<TForm*>(c); form && form->HandleAllocated() && form->Visible())
-      return WidgetOf(form);
+    if (auto* form = dynamic_cast<TForm*>(c); form && form->HandleAllocated() && form->Visible()) return WidgetOf(form);
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   return QApplication::activeWindow();
 }

@@ -22,10 +22,9 @@ constexpr std::string_view kComboBoxStyleNames[] = {"csDropDown", "csSimple", "c
 constexpr auto kOrientationNames = EnumNames<TTrackBarOrientation>("trHorizontal", "trVertical");
 constexpr auto kTickMarkNames = EnumNames<TTickMark>("tmBottomRight", "tmTopLeft", "tmBoth");
 constexpr auto kTickStyleNames = EnumNames<TTickStyle>("tsNone", "tsAuto", "tsManual");
-constexpr std::string_view kBevelShapeNames[] = {"bsBox",       "bsFrame",      "bsTopLine", "bsBottomLine",
+constexpr std::string_view kBevelShapeNames[] = {"bsBox",      "bsFrame",     "bsTopLine", "bsBottomLine",
                                                  "bsLeftLine", "bsRightLine", "bsSpacer"};
 constexpr std::string_view kBevelStyleNames[] = {"bsLowered", "bsRaised"};
-
 
 void DeclareLabel() {
   auto decl = RegisterClass<TLabel, TGraphicControl>("TLabel");
@@ -188,8 +187,12 @@ void DeclareTrackBar() {
 
 void DeclareBevelImageManifest() {
   auto bevel = RegisterClass<TBevel, TGraphicControl>("TBevel");
-  bevel.Publish("Align").Publish("ParentShowHint").Enum("Shape", &TBevel::Shape, &TBevel::SetShape, kBevelShapeNames, bsBox);
-  bevel.Publish("ShowHint").Enum("Style", &TBevel::Style, &TBevel::SetStyle, kBevelStyleNames, bsLowered).Publish("Visible");
+  bevel.Publish("Align")
+      .Publish("ParentShowHint")
+      .Enum("Shape", &TBevel::Shape, &TBevel::SetShape, kBevelShapeNames, bsBox);
+  bevel.Publish("ShowHint")
+      .Enum("Style", &TBevel::Style, &TBevel::SetStyle, kBevelStyleNames, bsLowered)
+      .Publish("Visible");
 
   // The picture before Transparent, which it takes on.
   auto image = RegisterClass<TImage, TGraphicControl>("TImage");

@@ -17,7 +17,7 @@ QSlider::TickPosition TickPositionOf(TTickMark marks, TTickStyle style) {
   switch (marks) {
     case tmTopLeft: return QSlider::TicksAbove;  // left of a vertical bar
     case tmBoth: return QSlider::TicksBothSides;
-    default: return QSlider::TicksBelow;         // right of a vertical bar
+    default: return QSlider::TicksBelow;  // right of a vertical bar
   }
 }
 
@@ -32,9 +32,8 @@ TTrackBar::~TTrackBar() = default;
 
 QWidget* TTrackBar::CreateWidget(QWidget* Host) {
   auto* slider = new QSlider(Host);
-  QObject::connect(slider, &QSlider::valueChanged, [this](int value) {
-    DispatchEvent(this, [=, this] { SetPosition(value); });
-  });
+  QObject::connect(slider, &QSlider::valueChanged,
+                   [this](int value) { DispatchEvent(this, [=, this] { SetPosition(value); }); });
   return slider;
 }
 

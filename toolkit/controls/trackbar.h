@@ -3,8 +3,8 @@
 // The track bar: a slider over a range of whole numbers with tick marks.
 #include <cstdint>
 
-#include "toolkit/core/enum_count.h"
 #include "toolkit/controls/widget_control.h"
+#include "toolkit/core/enum_count.h"
 
 namespace orbimeter {
 

@@ -77,8 +77,7 @@ QStyle* IndicatorLabelStyle() {
   return style;
 }
 
-TWidgetControl::TWidgetControl(TComponent* AOwner)
-    : TWinControl(AOwner), holder_(std::make_unique<TWidgetHolder>()) {
+TWidgetControl::TWidgetControl(TComponent* AOwner) : TWinControl(AOwner), holder_(std::make_unique<TWidgetHolder>()) {
   // Clicks come from the widget's own signals, not from the window's mouse
   // messages.
   SetControlStyle(ControlStyle() - TControlStyle{csClickEvents});

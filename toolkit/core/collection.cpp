@@ -28,8 +28,7 @@ TCollectionItem::~TCollectionItem() {
   // A destructor cannot pass an exception on; Delete reports outside one.
   try {
     collection->Changed();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 void TCollectionItem::SetCollection(TCollection* Collection) {

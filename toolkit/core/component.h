@@ -28,14 +28,16 @@
 namespace orbimeter {
 
 // Raised for invalid or duplicate component names.
-class ORBIMETER_API EComponentError : public Exception { using Exception::Exception; };
+class ORBIMETER_API EComponentError : public Exception {
+  using Exception::Exception;
+};
 
 enum TComponentStateFlag : std::uint8_t {
-  csLoading,           // properties are being read from a form; Loaded ends it
-  csReading,           // the form reader is filling this component right now
-  csWriting,           // the form writer is storing this component
-  csDestroying,        // the destructor runs; owned components go next
-  csDesigning,         // placed in a designer rather than running
+  csLoading,     // properties are being read from a form; Loaded ends it
+  csReading,     // the form reader is filling this component right now
+  csWriting,     // the form writer is storing this component
+  csDestroying,  // the destructor runs; owned components go next
+  csDesigning,   // placed in a designer rather than running
   csAncestor,
   csUpdating,
   csFixups,
@@ -142,8 +144,7 @@ class ORBIMETER_API TComponent : public TPersistent {
   void ChangeName(const std::string& NewName) { name_ = NewName; }
 
  private:
-  void ValidateRename(const TComponent* AComponent, const std::string& CurName,
-                      const std::string& NewName) const;
+  void ValidateRename(const TComponent* AComponent, const std::string& CurName, const std::string& NewName) const;
   void Insert(TComponent* AComponent);
   void Remove(TComponent* AComponent);
   void AddFreeNotify(TComponent* AComponent);

@@ -4,13 +4,13 @@
 #include <QLocale>
 #include <QString>
 
+#include <locale.h>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <optional>
 
 #include "toolkit/core/exceptions.h"
@@ -267,10 +267,14 @@ class TFormatter {
     const char type = format_[pos_++];
     std::string text;
     switch (type) {
-      case 'd': case 'D': text = Decimal(Integer(), field.Precision); break;
-      case 'x': case 'X': text = Hexadecimal(Integer(), field.Precision); break;
-      case 's': case 'S': text = Text(String(), field.Precision); break;
-      case 'f': case 'F': text = Fixed(Float(), field.Precision); break;
+      case 'd':
+      case 'D': text = Decimal(Integer(), field.Precision); break;
+      case 'x':
+      case 'X': text = Hexadecimal(Integer(), field.Precision); break;
+      case 's':
+      case 'S': text = Text(String(), field.Precision); break;
+      case 'f':
+      case 'F': text = Fixed(Float(), field.Precision); break;
       default: throw TFormatError{};
     }
     Pad(text, field);
@@ -400,6 +404,5 @@ std::string FormatArgs(std::string_view format, std::span<const TFormatArg> args
 }
 
 }  // namespace format_detail
-
 
 }  // namespace orbimeter

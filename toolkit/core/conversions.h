@@ -65,13 +65,12 @@ std::string FormatArgs(std::string_view format, std::span<const TFormatArg> args
 // a number or a text.
 template <typename T>
 constexpr bool kIsFormatInteger =
-    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-    !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
-    !std::is_same_v<T, char32_t>;
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
+    !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
 
 template <typename T>
-constexpr bool kIsFormatUnsupported = !kIsFormatInteger<T> && !std::is_floating_point_v<T> &&
-                                      !std::is_convertible_v<const T&, std::string_view>;
+constexpr bool kIsFormatUnsupported =
+    !kIsFormatInteger<T> && !std::is_floating_point_v<T> && !std::is_convertible_v<const T&, std::string_view>;
 
 template <typename T>
 TFormatArg ToFormatArg(const T& value) {

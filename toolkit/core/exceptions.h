@@ -21,13 +21,25 @@ class ORBIMETER_API Exception : public std::exception {
   std::string message_;
 };
 
-class ORBIMETER_API EConvertError : public Exception { using Exception::Exception; };
-class ORBIMETER_API EListError : public Exception { using Exception::Exception; };
-class ORBIMETER_API EInvalidCast : public Exception { using Exception::Exception; };
-class ORBIMETER_API EInvalidOperation : public Exception { using Exception::Exception; };
-class ORBIMETER_API EOutOfResources : public Exception { using Exception::Exception; };
+class ORBIMETER_API EConvertError : public Exception {
+  using Exception::Exception;
+};
+class ORBIMETER_API EListError : public Exception {
+  using Exception::Exception;
+};
+class ORBIMETER_API EInvalidCast : public Exception {
+  using Exception::Exception;
+};
+class ORBIMETER_API EInvalidOperation : public Exception {
+  using Exception::Exception;
+};
+class ORBIMETER_API EOutOfResources : public Exception {
+  using Exception::Exception;
+};
 // Raised by the form reader; the message names the line and the reason.
-class ORBIMETER_API EReadError : public Exception { using Exception::Exception; };
+class ORBIMETER_API EReadError : public Exception {
+  using Exception::Exception;
+};
 
 }  // namespace orbimeter
 #pragma GCC visibility pop

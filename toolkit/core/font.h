@@ -27,7 +27,11 @@ class ORBIMETER_API TFontStyles {
   constexpr void Include(TFontStyle s) { bits_ |= static_cast<std::uint8_t>(1u << s); }
   constexpr void Exclude(TFontStyle s) { bits_ &= static_cast<std::uint8_t>(~(1u << s)); }
   constexpr std::uint8_t Bits() const { return bits_; }
-  static constexpr TFontStyles FromBits(std::uint8_t bits) { TFontStyles s; s.bits_ = bits & 0x0F; return s; }
+  static constexpr TFontStyles FromBits(std::uint8_t bits) {
+    TFontStyles s;
+    s.bits_ = bits & 0x0F;
+    return s;
+  }
   friend constexpr bool operator==(TFontStyles, TFontStyles) = default;
 
  private:

@@ -133,7 +133,7 @@ class TFormReader {
   std::unique_ptr<TComponent> createdRoot_;  // a new root without owner
   TComponent* root_ = nullptr;
   const TClassInfo* rootInfo_ = nullptr;
-  std::vector<TComponent*> read_;             // root first, then in file order
+  std::vector<TComponent*> read_;  // root first, then in file order
   std::vector<const TFieldInfo*> boundFields_;
   std::vector<TPendingReference> references_;
   int depth_ = 0;

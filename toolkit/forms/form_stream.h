@@ -37,11 +37,11 @@ class TComponent;
 
 // Bounds that keep a hostile file from costing more than a real one could.
 struct TReadLimits {
-  int MaxDepth = 64;                         // objects, collections and paths nested
-  std::size_t MaxTokenBytes = 16u << 20;     // one string or identifier
-  std::size_t MaxBinaryBytes = 64u << 20;    // one { hex } value
+  int MaxDepth = 64;                       // objects, collections and paths nested
+  std::size_t MaxTokenBytes = 16u << 20;   // one string or identifier
+  std::size_t MaxBinaryBytes = 64u << 20;  // one { hex } value
   std::size_t MaxComponents = 10000;
-  std::size_t MaxItems = 100000;             // collection items and list entries, in all
+  std::size_t MaxItems = 100000;  // collection items and list entries, in all
   // Items of one collection. Far above any real form (no gauge has a
   // thousand zones or needles), and low enough that collections whose items
   // re-sort themselves as they are read stay cheap.

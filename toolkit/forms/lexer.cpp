@@ -106,10 +106,9 @@ void TLexer::ReadNumber() {
     }
   } else {
     bool isFloat = false;
-    while (pos_ < text_.size() && (IsDigit(text_[pos_]) || text_[pos_] == '.' || text_[pos_] == 'e' ||
-                                   text_[pos_] == 'E' ||
-                                   ((text_[pos_] == '-' || text_[pos_] == '+') &&
-                                    (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E')))) {
+    while (pos_ < text_.size() &&
+           (IsDigit(text_[pos_]) || text_[pos_] == '.' || text_[pos_] == 'e' || text_[pos_] == 'E' ||
+            ((text_[pos_] == '-' || text_[pos_] == '+') && (text_[pos_ - 1] == 'e' || text_[pos_ - 1] == 'E')))) {
       if (!IsDigit(text_[pos_])) isFloat = true;
       ++pos_;
       if (pos_ - start > maxTokenBytes_) FailAt(line_, "Number too long");
@@ -126,8 +125,8 @@ void TLexer::ReadNumber() {
     const std::uint64_t limit = negative ? (std::uint64_t{1} << 63) : (std::uint64_t{1} << 63) - 1;
     if (fits && magnitude <= limit) {
       token_.Kind = TTokenKind::Integer;
-      token_.Integer = negative ? static_cast<std::int64_t>(std::uint64_t{0} - magnitude)
-                                : static_cast<std::int64_t>(magnitude);
+      token_.Integer =
+          negative ? static_cast<std::int64_t>(std::uint64_t{0} - magnitude) : static_cast<std::int64_t>(magnitude);
     } else {
       token_.Kind = TTokenKind::Float;
       if (!TextToFloat(number, token_.Float)) FailAt(line_, isFloat ? "Invalid number" : "Integer too large");
@@ -158,7 +157,8 @@ void TLexer::ReadString() {
       int digits = 0;
       const bool hex = pos_ < text_.size() && text_[pos_] == '$';
       if (hex) ++pos_;
-      for (int v; pos_ < text_.size() && (v = hex ? HexValue(text_[pos_]) : (IsDigit(text_[pos_]) ? text_[pos_] - '0' : -1)) >= 0;
+      for (int v; pos_ < text_.size() &&
+                  (v = hex ? HexValue(text_[pos_]) : (IsDigit(text_[pos_]) ? text_[pos_] - '0' : -1)) >= 0;
            ++pos_) {
         if (++digits > 8) FailAt(line_, "Invalid character code");
         code = code * (hex ? 16u : 10u) + static_cast<std::uint32_t>(v);

@@ -19,7 +19,7 @@ struct TToken {
   std::string Text;          // identifier, string value, or the number as written
   std::int64_t Integer = 0;  // Integer: the value; for $hex, the bits
   bool Hex = false;
-  int HexDigits = 0;         // significant digits of a $hex integer
+  int HexDigits = 0;  // significant digits of a $hex integer
   long double Float = 0;
   char Symbol = 0;
 };

@@ -94,7 +94,7 @@
 namespace orbimeter {
 
 enum class TPropKind : std::uint8_t {
-  Integer,     // 32 bits or narrower; decimal or $hex, or a name from Idents
+  Integer,  // 32 bits or narrower; decimal or $hex, or a name from Idents
   Int64,
   Float,       // long double, double or float
   Bool,        // True / False
@@ -136,9 +136,9 @@ struct TPropInfo {
   std::vector<std::string> Names;              // Enum, Set: member names by ordinal
   TIdentMap Idents;                            // Integer, Int64, Color
 
-  std::optional<std::int64_t> OrdDefault;      // ordinal kinds; none: always stored
-  std::optional<long double> FloatDefault;     // none: always stored (zero never)
-  int FloatBits = 80;                          // 80, 64 or 32: the digits written
+  std::optional<std::int64_t> OrdDefault;   // ordinal kinds; none: always stored
+  std::optional<long double> FloatDefault;  // none: always stored (zero never)
+  int FloatBits = 80;                       // 80, 64 or 32: the digits written
   std::string StringDefault;
 
   std::function<std::int64_t(TPersistent&)> GetOrd;
@@ -313,8 +313,7 @@ class TClassDecl {
     return Ordinal(std::move(name), TPropKind::Integer, get, set, def);
   }
   template <class G, class S>
-  TClassDecl& Int64(std::string name, G get, S set,
-                    std::optional<published_detail::ValueOf<T, G>> def = std::nullopt) {
+  TClassDecl& Int64(std::string name, G get, S set, std::optional<published_detail::ValueOf<T, G>> def = std::nullopt) {
     return Ordinal(std::move(name), TPropKind::Int64, get, set, def);
   }
   template <class G, class S>
@@ -407,7 +406,9 @@ class TClassDecl {
       const E& e = std::invoke(get, Self(o));
       return e.Assigned() ? e.MethodName() : std::string();
     };
-    p.SetEvent = [set](TPersistent& o, const std::any& bound) { std::invoke(set, Self(o), std::any_cast<const E&>(bound)); };
+    p.SetEvent = [set](TPersistent& o, const std::any& bound) {
+      std::invoke(set, Self(o), std::any_cast<const E&>(bound));
+    };
     return *this;
   }
 
@@ -416,7 +417,9 @@ class TClassDecl {
   template <class W, class R>
   TClassDecl& Binary(std::string name, W write, R read) {
     TPropInfo& p = Add(std::move(name), TPropKind::Binary);
-    p.WriteData = [write](TPersistent& o) -> std::optional<std::vector<std::uint8_t>> { return std::invoke(write, Self(o)); };
+    p.WriteData = [write](TPersistent& o) -> std::optional<std::vector<std::uint8_t>> {
+      return std::invoke(write, Self(o));
+    };
     p.ReadData = [read](TPersistent& o, std::span<const std::uint8_t> d) { std::invoke(read, Self(o), d); };
     return *this;
   }
@@ -447,25 +450,34 @@ class TClassDecl {
   TClassDecl& Publish(std::string_view name) {
     const TClassInfo* parent = info_->Parent();
     const TPropInfo* found = parent ? parent->FindDeclaredProp(name) : nullptr;
-    if (!found) throw EInvalidOperation("Property " + std::string(name) + " is not declared by an ancestor of " + info_->Name);
+    if (!found)
+      throw EInvalidOperation("Property " + std::string(name) + " is not declared by an ancestor of " + info_->Name);
     info_->Props.push_back(*found);
     info_->Props.back().Published = true;
     return *this;
   }
 
-  TClassDecl& Always() { Last().AlwaysStored = true; return *this; }
+  TClassDecl& Always() {
+    Last().AlwaysStored = true;
+    return *this;
+  }
   TClassDecl& Stored(bool stored) {
     Last().IsStored = [stored](TPersistent&) { return stored; };
     return *this;
   }
   template <class P>
-    requires std::is_invocable_r_v<bool, P&, T&>
-  TClassDecl& Stored(P predicate) {
+  requires std::is_invocable_r_v<bool, P&, T&> TClassDecl& Stored(P predicate) {
     Last().IsStored = [predicate](TPersistent& o) { return static_cast<bool>(std::invoke(predicate, Self(o))); };
     return *this;
   }
-  TClassDecl& Unpublished() { Last().Published = false; return *this; }
-  TClassDecl& Idents(TIdentMap idents) { Last().Idents = std::move(idents); return *this; }
+  TClassDecl& Unpublished() {
+    Last().Published = false;
+    return *this;
+  }
+  TClassDecl& Idents(TIdentMap idents) {
+    Last().Idents = std::move(idents);
+    return *this;
+  }
 
   template <class C, class... A>
   TClassDecl& Method(std::string name, void (C::*method)(A...)) {
@@ -545,8 +557,7 @@ TClassDecl<T> RegisterClass(std::string Name) {
     if constexpr (std::is_same_v<T, TPersistent>) return true;
     else return dynamic_cast<const T*>(&p) != nullptr;
   });
-  if constexpr (std::is_base_of_v<TComponent, T> && std::is_constructible_v<T, TComponent*> &&
-                !std::is_abstract_v<T>) {
+  if constexpr (std::is_base_of_v<TComponent, T> && std::is_constructible_v<T, TComponent*> && !std::is_abstract_v<T>) {
     info.Create = [](TComponent* Owner) -> TComponent* {
       // With an owner, the owner keeps it; without, the caller wraps it.
       return new T(Owner);

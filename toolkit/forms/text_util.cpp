@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/forms/text_util_p.h"
 
+#include <locale.h>
 #include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace orbimeter {
 
@@ -88,8 +88,8 @@ std::vector<std::string> QuoteString(std::string_view value, std::size_t MaxPiec
   do {
     std::size_t end = std::min(value.size(), pos + MaxPiece);
     // Keep a UTF-8 sequence in one piece (continuation bytes are 10xxxxxx).
-    for (int back = 0; back < 3 && end < value.size() && end > pos + 1 &&
-                       (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80;
+    for (int back = 0;
+         back < 3 && end < value.size() && end > pos + 1 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80;
          ++back)
       --end;
     std::string piece;
@@ -114,7 +114,6 @@ std::vector<std::string> QuoteString(std::string_view value, std::size_t MaxPiec
   } while (pos < value.size());
   return pieces;
 }
-
 
 }  // namespace forms_text
 

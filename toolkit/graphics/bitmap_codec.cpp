@@ -3,8 +3,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -28,7 +28,6 @@ std::uint32_t ReadLE(std::span<const std::uint8_t> data, std::size_t at, int byt
 void WriteLE(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
-
 
 // Nearest palette entry by squared distance, remembered per colour.
 class TPaletteMatcher {
@@ -146,8 +145,10 @@ std::string OverlongPngChunk(std::span<const std::uint8_t> data) {
   if (data.size() < 8 || !std::equal(kSignature, kSignature + 8, data.begin())) return {};
   std::size_t at = 8;
   while (data.size() - at >= 8) {
-    const std::uint64_t length = (std::uint64_t{data[at]} << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3];
-    const std::string type(data.begin() + static_cast<std::ptrdiff_t>(at + 4), data.begin() + static_cast<std::ptrdiff_t>(at + 8));
+    const std::uint64_t length =
+        (std::uint64_t{data[at]} << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3];
+    const std::string type(data.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                           data.begin() + static_cast<std::ptrdiff_t>(at + 8));
     if (length + 12 > data.size() - at) return type;
     if (type == "IEND") break;
     at += static_cast<std::size_t>(length) + 12;
@@ -167,9 +168,9 @@ int IndexedBits(TPixelFormat format) {
 }
 
 std::vector<std::uint32_t> DefaultPalette(TPixelFormat format) {
-  static constexpr std::array<TColor, 16> kSixteen{clBlack, clMaroon, clGreen, clOlive, clNavy,   clPurple,
-                                                   clTeal,  clGray,   clSilver, clRed,  clLime,   clYellow,
-                                                   clBlue,  clFuchsia, clAqua, clWhite};
+  static constexpr std::array<TColor, 16> kSixteen{clBlack, clMaroon,  clGreen,  clOlive, clNavy, clPurple,
+                                                   clTeal,  clGray,    clSilver, clRed,   clLime, clYellow,
+                                                   clBlue,  clFuchsia, clAqua,   clWhite};
   std::vector<std::uint32_t> palette;
   switch (format) {
     case pf1bit: return {0x000000, 0xFFFFFF};
@@ -179,7 +180,8 @@ std::vector<std::uint32_t> DefaultPalette(TPixelFormat format) {
       for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 6; ++g)
           for (int b = 0; b < 6; ++b) palette.push_back(static_cast<std::uint32_t>(RGB(r * 51, g * 51, b * 51)));
-      for (int i = 1; palette.size() < 256; ++i) palette.push_back(static_cast<std::uint32_t>(RGB(i * 10, i * 10, i * 10)));
+      for (int i = 1; palette.size() < 256; ++i)
+        palette.push_back(static_cast<std::uint32_t>(RGB(i * 10, i * 10, i * 10)));
       return palette;
     default: return {};
   }
@@ -252,14 +254,17 @@ TDecodedImage DecodeImage(std::span<const std::uint8_t> data) {
     for (int y = 0; y < decoded.image.height() && !decoded.alpha; ++y) {
       const auto* row = reinterpret_cast<const QRgb*>(decoded.image.constScanLine(y));
       for (int x = 0; x < decoded.image.width(); ++x)
-        if (qAlpha(row[x]) != 255) { decoded.alpha = true; break; }
+        if (qAlpha(row[x]) != 255) {
+          decoded.alpha = true;
+          break;
+        }
     }
   }
   return decoded;
 }
 
-std::vector<std::uint8_t> EncodeBmp(const QImage& image, std::int32_t width, std::int32_t height,
-                                    TPixelFormat format, std::span<const std::uint32_t> palette, bool alpha) {
+std::vector<std::uint8_t> EncodeBmp(const QImage& image, std::int32_t width, std::int32_t height, TPixelFormat format,
+                                    std::span<const std::uint32_t> palette, bool alpha) {
   const int indexed = IndexedBits(format);
   std::vector<std::uint32_t> fallback;
   if (indexed > 0 && palette.empty()) palette = fallback = DefaultPalette(format);
@@ -293,10 +298,10 @@ std::vector<std::uint8_t> EncodeBmp(const QImage& image, std::int32_t width, std
   WriteLE(out, 0, 4);
   if (withAlpha) {
     for (std::uint32_t mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) WriteLE(out, mask, 4);
-    WriteLE(out, 0x73524742, 4);  // 'sRGB'
+    WriteLE(out, 0x73524742, 4);                      // 'sRGB'
     for (int i = 0; i < 12; ++i) WriteLE(out, 0, 4);  // end points and gamma, unused with sRGB
-    WriteLE(out, 4, 4);  // rendering intent: pictures
-    for (int i = 0; i < 3; ++i) WriteLE(out, 0, 4);  // no profile
+    WriteLE(out, 4, 4);                               // rendering intent: pictures
+    for (int i = 0; i < 3; ++i) WriteLE(out, 0, 4);   // no profile
   }
   for (std::size_t i = 0; i < colours; ++i) {
     out.push_back(GetBValue(palette[i]));

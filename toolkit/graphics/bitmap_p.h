@@ -41,8 +41,8 @@ struct TDecodedImage {
 // BMP or PNG; raises EInvalidGraphic for anything unreadable.
 TDecodedImage DecodeImage(std::span<const std::uint8_t> data);
 // Alpha (some pixel not opaque) is kept by the 32-bit format only.
-std::vector<std::uint8_t> EncodeBmp(const QImage& image, std::int32_t width, std::int32_t height,
-                                    TPixelFormat format, std::span<const std::uint32_t> palette, bool alpha);
+std::vector<std::uint8_t> EncodeBmp(const QImage& image, std::int32_t width, std::int32_t height, TPixelFormat format,
+                                    std::span<const std::uint32_t> palette, bool alpha);
 
 struct TBlit {
   const QImage* source = nullptr;

@@ -27,9 +27,7 @@ std::vector<int> SourceMap(std::int64_t first, std::int64_t last, std::int64_t s
 // Premultiplied source over destination.
 QRgb Over(QRgb s, QRgb d) {
   const std::uint32_t inverse = 255 - qAlpha(s);
-  const auto mix = [&](int shift) {
-    return (((d >> shift) & 0xFF) * inverse + 127) / 255 + ((s >> shift) & 0xFF);
-  };
+  const auto mix = [&](int shift) { return (((d >> shift) & 0xFF) * inverse + 127) / 255 + ((s >> shift) & 0xFF); };
   return (mix(24) << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
 }
 
@@ -56,8 +54,8 @@ void BlitImage(QImage& dest, TPoint origin, const TRect& rect, const TBlit& blit
   const std::uint8_t* const from = source.constBits();
   const auto destRow = [&](std::int64_t y) { return reinterpret_cast<QRgb*>(to + y * destStride); };
   const auto sourceRow = [&](std::int64_t y) { return reinterpret_cast<const QRgb*>(from + y * sourceStride); };
-  const bool plain = !blit.transparent && !blit.blend && !mirrorX && !mirrorY && right - left == sw &&
-                     bottom - top == sh;
+  const bool plain =
+      !blit.transparent && !blit.blend && !mirrorX && !mirrorY && right - left == sw && bottom - top == sh;
   if (plain && x0 == left && x1 - x0 == sw && sw == dest.width() && sourceStride == destStride) {
     // Whole rows on both sides: one block.
     std::memcpy(destRow(y0), sourceRow(y0 - top), static_cast<std::size_t>((y1 - y0) * destStride));

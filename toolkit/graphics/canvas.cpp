@@ -3,10 +3,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QGlyphRun>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTransform>
@@ -234,8 +234,8 @@ void StrokeQtPath(QImage& image, const QPainterPath& path, const TStroke& stroke
   TStroke scaled = stroke;
   scaled.width = w / scale;
   QPainterPathStroker stroker(QtPen(scaled));
-  const QPainterPath outline =
-      QTransform::fromScale(scale, scale).map(stroker.createStroke(QTransform::fromScale(1 / scale, 1 / scale).map(path)));
+  const QPainterPath outline = QTransform::fromScale(scale, scale)
+                                   .map(stroker.createStroke(QTransform::fromScale(1 / scale, 1 / scale).map(path)));
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor::fromRgb(stroke.color));
   for (const QPolygonF& polygon : outline.toFillPolygons()) {
@@ -341,14 +341,15 @@ bool DrawEllipseStamp(TCanvasCache& cache, QImage& target, const TEllipse& e, co
   const QRgb brushColor = solid ? ToQRgb(brush.Color()) : 0;
   auto same = [&](const TEllipseStamp& s) {
     return s.width == width && s.height == height && s.penVisible == stroke.visible &&
-           (!stroke.visible || (s.penWidth == stroke.width && s.penColor == stroke.color)) &&
-           s.brushSolid == solid && s.brushColor == brushColor;
+           (!stroke.visible || (s.penWidth == stroke.width && s.penColor == stroke.color)) && s.brushSolid == solid &&
+           s.brushColor == brushColor;
   };
   auto found = std::find_if(cache.ellipses.begin(), cache.ellipses.end(), same);
   if (found == cache.ellipses.end()) {
     if (cache.ellipses.size() == kStamps) cache.ellipses.erase(cache.ellipses.begin());
-    TEllipseStamp stamp{width, height, stroke.width, stroke.color, stroke.visible, brushColor, solid, margin,
-                        QImage(width + 2 * margin, height + 2 * margin, kDCFormat)};
+    TEllipseStamp stamp{width,        height,         stroke.width,
+                        stroke.color, stroke.visible, brushColor,
+                        solid,        margin,         QImage(width + 2 * margin, height + 2 * margin, kDCFormat)};
     stamp.image.fill(Qt::transparent);
     QPainter painter;
     BeginPainter(painter, stamp.image);
@@ -509,8 +510,8 @@ void TCanvas::Ellipse(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::in
   Changed();
 }
 
-void TCanvas::Arc(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, std::int32_t X3,
-                  std::int32_t Y3, std::int32_t X4, std::int32_t Y4) {
+void TCanvas::Arc(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, std::int32_t X3, std::int32_t Y3,
+                  std::int32_t X4, std::int32_t Y4) {
   const TTarget t = TargetOf(RequireHandle());
   if (!t || X1 == X2 || Y1 == Y2) return;
   const TEllipse e = EllipseIn(t, X1, Y1, X2, Y2);
@@ -519,9 +520,7 @@ void TCanvas::Arc(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_
   // on ellipses too.
   const long double cx = (static_cast<long double>(X1) + X2) / 2, cy = (static_cast<long double>(Y1) + Y2) / 2;
   const long double a = std::fabs(static_cast<long double>(X2) - X1), b = std::fabs(static_cast<long double>(Y2) - Y1);
-  const auto parametric = [&](std::int32_t x, std::int32_t y) {
-    return std::atan2((cy - y) * a, (x - cx) * b);
-  };
+  const auto parametric = [&](std::int32_t x, std::int32_t y) { return std::atan2((cy - y) * a, (x - cx) * b); };
   const qreal start = RadToDeg(parametric(X3, Y3));
   qreal sweep = RadToDeg(parametric(X4, Y4)) - start;
   while (sweep <= 0) sweep += 360;
@@ -628,7 +627,8 @@ void DrawLaidOutText(QPainter& painter, TCanvasCache& cache, qreal X, qreal Base
     if (cache.layouts.size() >= kMostLayouts) cache.layouts.clear();
     known = cache.layouts.emplace(Text, std::pair{layout.glyphRuns(), line.isValid() ? line.ascent() : 0}).first;
   }
-  for (const QGlyphRun& run : known->second.first) painter.drawGlyphRun(QPointF(X, Baseline - known->second.second), run);
+  for (const QGlyphRun& run : known->second.first)
+    painter.drawGlyphRun(QPointF(X, Baseline - known->second.second), run);
 }
 
 }  // namespace

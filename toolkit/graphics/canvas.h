@@ -32,7 +32,14 @@ class TGraphic;
 
 enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TBrushStyle : std::uint8_t {
-  bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
+  bsSolid,
+  bsClear,
+  bsHorizontal,
+  bsVertical,
+  bsFDiagonal,
+  bsBDiagonal,
+  bsCross,
+  bsDiagCross
 };
 
 // Raster operation of Draw and StretchDraw. Bitmaps are copied (cmSrcCopy);
@@ -40,9 +47,9 @@ enum TBrushStyle : std::uint8_t {
 using TCopyMode = std::uint32_t;
 constexpr TCopyMode cmBlackness = 0x00000042, cmDstInvert = 0x00550009, cmMergeCopy = 0x00C000CA,
                     cmMergePaint = 0x00BB0226, cmNotSrcCopy = 0x00330008, cmNotSrcErase = 0x001100A6,
-                    cmPatCopy = 0x00F00021, cmPatInvert = 0x005A0049, cmPatPaint = 0x00FB0A09,
-                    cmSrcAnd = 0x008800C6, cmSrcCopy = SRCCOPY, cmSrcErase = 0x00440328,
-                    cmSrcInvert = 0x00660046, cmSrcPaint = 0x00EE0086, cmWhiteness = 0x00FF0062;
+                    cmPatCopy = 0x00F00021, cmPatInvert = 0x005A0049, cmPatPaint = 0x00FB0A09, cmSrcAnd = 0x008800C6,
+                    cmSrcCopy = SRCCOPY, cmSrcErase = 0x00440328, cmSrcInvert = 0x00660046, cmSrcPaint = 0x00EE0086,
+                    cmWhiteness = 0x00FF0062;
 
 // The character height (em size) in pixels that the canvas draws Font at:
 // -Height for a negative Height, the size whose ascent plus descent makes
@@ -145,8 +152,8 @@ class ORBIMETER_API TCanvas : public TPersistent {
   // Part of the ellipse inscribed in the box, counter-clockwise from where
   // the ray from the centre through (X3, Y3) meets it to where the ray
   // through (X4, Y4) does. The same direction twice draws the whole ellipse.
-  void Arc(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, std::int32_t X3,
-           std::int32_t Y3, std::int32_t X4, std::int32_t Y4);
+  void Arc(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_t Y2, std::int32_t X3, std::int32_t Y3,
+           std::int32_t X4, std::int32_t Y4);
   // Fills with the brush; a clear brush fills nothing.
   void FillRect(const TRect& R);
   // The top of the text box at Y. A solid brush fills the box behind the

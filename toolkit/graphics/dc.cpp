@@ -66,7 +66,8 @@ std::vector<TRect> GetDCShownRects(HDC dc) {
   const std::int64_t dy = std::int64_t{dc->Origin().Y} - dc->PartOffset().Y;
   std::vector<TRect> rects = dc->ShownRects();
   for (TRect& r : rects)
-    r = {SaturateInt32(r.Left + dx), SaturateInt32(r.Top + dy), SaturateInt32(r.Right + dx), SaturateInt32(r.Bottom + dy)};
+    r = {SaturateInt32(r.Left + dx), SaturateInt32(r.Top + dy), SaturateInt32(r.Right + dx),
+         SaturateInt32(r.Bottom + dy)};
   return rects;
 }
 
@@ -98,8 +99,8 @@ bool SetWindowOrgEx(HDC dc, std::int32_t x, std::int32_t y, TPoint* oldOrigin) {
   return true;
 }
 
-bool BitBlt(HDC dest, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
-            HDC source, std::int32_t sourceX, std::int32_t sourceY, std::uint32_t rop) {
+bool BitBlt(HDC dest, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, HDC source,
+            std::int32_t sourceX, std::int32_t sourceY, std::uint32_t rop) {
   if (!dest || !source || rop != SRCCOPY || !dest->Image() || !source->Image()) return false;
   if (width <= 0 || height <= 0) return true;
   const std::int64_t dx = std::int64_t{x} - dest->Origin().X, dy = std::int64_t{y} - dest->Origin().Y;
@@ -134,8 +135,8 @@ bool BitBlt(HDC dest, std::int32_t x, std::int32_t y, std::int32_t width, std::i
   QPainter painter(dest->Image());
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(QPoint(static_cast<int>(dx + left), static_cast<int>(dy + top)), *source->Image(),
-                    QRect(static_cast<int>(sx + left), static_cast<int>(sy + top),
-                          static_cast<int>(right - left), static_cast<int>(bottom - top)));
+                    QRect(static_cast<int>(sx + left), static_cast<int>(sy + top), static_cast<int>(right - left),
+                          static_cast<int>(bottom - top)));
   return true;
 }
 

@@ -80,8 +80,8 @@ bool SetWindowOrgEx(HDC dc, std::int32_t x, std::int32_t y, TPoint* oldOrigin);
 
 // Copies a block of pixels between contexts, each side in its own logical
 // coordinates. Only SRCCOPY is supported; anything else fails.
-bool BitBlt(HDC dest, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
-            HDC source, std::int32_t sourceX, std::int32_t sourceY, std::uint32_t rop);
+bool BitBlt(HDC dest, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height, HDC source,
+            std::int32_t sourceX, std::int32_t sourceY, std::uint32_t rop);
 
 // Reads one pixel at logical coordinates as RGB with red in the lowest byte;
 // 0xFFFFFFFF (CLR_INVALID) outside the surface.

@@ -19,7 +19,9 @@ class TCanvas;
 
 // Unreadable image data, an unknown file type, a file that cannot be opened
 // or written.
-class EInvalidGraphic : public Exception { using Exception::Exception; };
+class EInvalidGraphic : public Exception {
+  using Exception::Exception;
+};
 
 class TGraphic : public TPersistent {
  public:

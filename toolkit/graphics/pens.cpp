@@ -26,8 +26,8 @@ std::atomic<bool> refuseAll{false};
 
 }  // namespace
 
-HPEN ExtCreatePen(std::uint32_t style, std::uint32_t width, const LOGBRUSH* brush,
-                  std::uint32_t styleCount, const std::uint32_t* styles) {
+HPEN ExtCreatePen(std::uint32_t style, std::uint32_t width, const LOGBRUSH* brush, std::uint32_t styleCount,
+                  const std::uint32_t* styles) {
   if (refuseAll.load()) return nullptr;
   const bool supported = (style & PS_TYPE_MASK) == PS_GEOMETRIC && (style & PS_STYLE_MASK) == PS_SOLID &&
                          (style & PS_ENDCAP_MASK) == PS_ENDCAP_FLAT && (style & PS_JOIN_MASK) == PS_JOIN_ROUND &&

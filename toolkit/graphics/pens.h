@@ -48,8 +48,8 @@ struct ORBIMETER_API LOGBRUSH {
 // flat-capped solid pen over a solid brush, the width is 0 or does not fit
 // 31 bits, or refusal has been forced. The caller owns the handle until it
 // hands it to a TPen (which deletes it when done) or calls DeleteObject.
-HPEN ExtCreatePen(std::uint32_t style, std::uint32_t width, const LOGBRUSH* brush,
-                  std::uint32_t styleCount, const std::uint32_t* styles);
+HPEN ExtCreatePen(std::uint32_t style, std::uint32_t width, const LOGBRUSH* brush, std::uint32_t styleCount,
+                  const std::uint32_t* styles);
 
 // Frees a pen made by ExtCreatePen; false for null or an unknown handle.
 bool DeleteObject(HPEN pen);

@@ -13,9 +13,8 @@ bool QueryPerformanceFrequency(std::int64_t* frequency) {
 
 bool QueryPerformanceCounter(std::int64_t* count) {
   if (!count) return false;
-  *count = std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-               .count();
+  *count =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
   return true;
 }
 

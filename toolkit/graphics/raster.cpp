@@ -62,8 +62,8 @@ class TDashCursor {
 // line with halves rounded up. The steps are cut to the image on both axes
 // once per segment; the loop then carries the quotient and remainder along
 // and writes straight into the scanlines.
-std::int64_t RasterLine(QImage& image, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                        QRgb color, const TDashRuns& dash, std::int64_t phase) {
+std::int64_t RasterLine(QImage& image, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, QRgb color,
+                        const TDashRuns& dash, std::int64_t phase) {
   const std::int64_t dx = x2 - x1, dy = y2 - y1;
   const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
   const std::int64_t n = std::max(adx, ady);
@@ -134,8 +134,8 @@ std::int64_t RasterLine(QImage& image, std::int64_t x1, std::int64_t y1, std::in
   return phase + n;
 }
 
-void RasterFillRect(QImage& image, std::int64_t left, std::int64_t top, std::int64_t right,
-                    std::int64_t bottom, QRgb color) {
+void RasterFillRect(QImage& image, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                    QRgb color) {
   left = std::max<std::int64_t>(left, 0);
   top = std::max<std::int64_t>(top, 0);
   right = std::min<std::int64_t>(right, image.width());
@@ -167,8 +167,7 @@ bool RasterFillPolygon(QImage& image, std::span<const TPoint> points, std::int64
                        QRgb color) {
   for (const TPoint& p : points) {
     const std::int64_t x = p.X - originX, y = p.Y - originY;
-    if (x < -kExactFillCoordinate || x > kExactFillCoordinate || y < -kExactFillCoordinate ||
-        y > kExactFillCoordinate)
+    if (x < -kExactFillCoordinate || x > kExactFillCoordinate || y < -kExactFillCoordinate || y > kExactFillCoordinate)
       return false;
   }
   const std::int64_t width = image.width(), height = image.height();
@@ -242,9 +241,8 @@ bool RasterFillPolygon(QImage& image, std::span<const TPoint> points, std::int64
 
 bool IsSafeForQt(const QRectF& bounds) {
   return std::isfinite(bounds.left()) && std::isfinite(bounds.right()) && std::isfinite(bounds.top()) &&
-         std::isfinite(bounds.bottom()) && bounds.left() >= -kSafeCoordinate &&
-         bounds.top() >= -kSafeCoordinate && bounds.right() <= kSafeCoordinate &&
-         bounds.bottom() <= kSafeCoordinate;
+         std::isfinite(bounds.bottom()) && bounds.left() >= -kSafeCoordinate && bounds.top() >= -kSafeCoordinate &&
+         bounds.right() <= kSafeCoordinate && bounds.bottom() <= kSafeCoordinate;
 }
 
 namespace {
@@ -295,11 +293,17 @@ QPainterPath ClipPolyline(const QPolygonF& points, bool closed, const QRectF& re
     bool visible = true;
     for (const TEdge& edge : EdgesOf(rect)) {
       const double sa = edge.Side(a), sb = edge.Side(b);
-      if (sa < 0 && sb < 0) { visible = false; break; }
+      if (sa < 0 && sb < 0) {
+        visible = false;
+        break;
+      }
       if (sa < 0) a = edge.Cross(a, b);
       else if (sb < 0) b = edge.Cross(a, b);
     }
-    if (!visible) { connected = false; continue; }
+    if (!visible) {
+      connected = false;
+      continue;
+    }
     if (!connected || path.currentPosition() != a) path.moveTo(a);
     path.lineTo(b);
     connected = b == points[(i + 1) % count];

@@ -24,12 +24,12 @@ struct TDashRuns {
 // A 1-pixel line from (x1, y1) towards (x2, y2), the end point left out.
 // Phase counts the pattern pixels earlier segments used; the result is the
 // phase after this segment. Only the part inside the image costs time.
-std::int64_t RasterLine(QImage& image, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                        QRgb color, const TDashRuns& dash, std::int64_t phase);
+std::int64_t RasterLine(QImage& image, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, QRgb color,
+                        const TDashRuns& dash, std::int64_t phase);
 
 // Fills [left, right) × [top, bottom), clipped to the image.
-void RasterFillRect(QImage& image, std::int64_t left, std::int64_t top, std::int64_t right,
-                    std::int64_t bottom, QRgb color);
+void RasterFillRect(QImage& image, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                    QRgb color);
 
 // Fills the polygon through the points, shifted by -origin, by the odd-even
 // rule over pixel centres, clipped to the image. Each edge crosses scanline y

@@ -32,7 +32,7 @@ std::array<struct sigaction, kEndingSignals.size()> previousActions;
 extern "C" void RemovePendingAndEnd(int signal) {
   if (pending) unlink(pendingName);
   // The program ends as the signal would have ended it.
-  struct sigaction fallback{};
+  struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
   sigaction(signal, &fallback, nullptr);
@@ -61,7 +61,7 @@ void Register(const std::string& Name) {
   if (Name.size() >= sizeof pendingName) throw std::runtime_error(Name + ": file name too long");
   std::memcpy(pendingName, Name.c_str(), Name.size() + 1);
   pending = 1;
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = RemovePendingAndEnd;
   sigemptyset(&action.sa_mask);
   for (int s : kEndingSignals) sigaddset(&action.sa_mask, s);

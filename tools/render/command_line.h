@@ -14,7 +14,7 @@ struct TRenderOptions {
   std::optional<std::string> OutputPath;  // none: nothing is rendered to a file
   std::optional<std::string> Component;   // none: the whole form
   bool GdiPlus = false;
-  double Scale = 1;  // --scale: the device pixel ratio of the picture
+  double Scale = 1;          // --scale: the device pixel ratio of the picture
   bool PrintForm = false;    // --write
   bool PrintLayout = false;  // --layout
   bool Help = false;

@@ -26,8 +26,8 @@ std::string LayoutLine(const TCustomOrbimeter& Gauge) {
   const TRect inner = Gauge.DialRect();
   const TDialLayout layout = Gauge.DialLayout(inner);
   std::string line = Gauge.Name();
-  line += " rect=" + std::to_string(inner.Left) + ',' + std::to_string(inner.Top) + ',' +
-          std::to_string(inner.Right) + ',' + std::to_string(inner.Bottom);
+  line += " rect=" + std::to_string(inner.Left) + ',' + std::to_string(inner.Top) + ',' + std::to_string(inner.Right) +
+          ',' + std::to_string(inner.Bottom);
   line += " center=" + std::to_string(layout.CenterX) + ',' + std::to_string(layout.CenterY);
   line += " radius=" + std::to_string(layout.Radius);
   line += " start=" + ShortestDecimal(layout.StartAngle);

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <system_error>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "drawing/DynamicGDIPlusOBJ.h"
@@ -80,8 +80,8 @@ int Run(const TRenderOptions& Options) {
   // gauge paints on without a scale image the pixel budget had no room
   // for; a picture that is not whole is a failure here.
   const std::uint64_t refusals = PixelRefusals();
-  const std::unique_ptr<TBitmap> picture = &target == form.get() ? SnapshotClientArea(*form, Options.Scale)
-                                                                         : SnapshotControl(target, Options.Scale);
+  const std::unique_ptr<TBitmap> picture =
+      &target == form.get() ? SnapshotClientArea(*form, Options.Scale) : SnapshotControl(target, Options.Scale);
   if (PixelRefusals() != refusals) throw std::runtime_error(LastPixelRefusal());
   if (Options.PrintLayout) Print(LayoutReport(*form));
   if (Options.OutputPath) WriteFileAtomically(*Options.OutputPath, picture->SaveToPngBytes());

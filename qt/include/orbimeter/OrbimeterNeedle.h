@@ -55,11 +55,15 @@ class ORBIMETER_EXPORT OrbimeterNeedle : public QObject {
   Q_CLASSINFO("knobColor", "The knob's colour.")
   Q_CLASSINFO("knobRadius", "The knob's radius.")
   Q_CLASSINFO("knobVisible", "The knob is drawn.")
-  Q_CLASSINFO("motion", "How the needle is drawn following its value: at once, damped (99 % of a step in settleTime, no overshoot), or with a volume indicator's ballistics (99 % in 300 ms, 1.25 % overshoot). Zone signals follow the value itself.")
+  Q_CLASSINFO(
+      "motion",
+      "How the needle is drawn following its value: at once, damped (99 % of a step in settleTime, no overshoot), or "
+      "with a volume indicator's ballistics (99 % in 300 ms, 1.25 % overshoot). Zone signals follow the value itself.")
   Q_CLASSINFO("settleTime", "Milliseconds in which the damped motion covers 99 % of a step.")
   Q_CLASSINFO("peakMarker", "A mark at the highest (or lowest) point the needle was drawn at.")
   Q_CLASSINFO("peakHold", "Milliseconds the peak mark is held before it falls back.")
-  Q_CLASSINFO("peakFallRate", "How fast the peak mark falls back to the needle, in percent of the range a second; 0: it stays.")
+  Q_CLASSINFO("peakFallRate",
+              "How fast the peak mark falls back to the needle, in percent of the range a second; 0: it stays.")
   Q_CLASSINFO("displayedValue", "Where the needle is drawn: its value, or on its way there.")
 
  public:

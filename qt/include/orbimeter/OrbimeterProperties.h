@@ -116,7 +116,7 @@
 // the setters public slots and the signals signals. The front end defines the
 // accessors by forwarding to OrbimeterSurface (one macro over the list in its
 // .cpp).
-#define ORBIMETER_DECLARE_PROPERTIES   \
+#define ORBIMETER_DECLARE_PROPERTIES            \
   ORBIMETER_PROPERTY_LIST(ORBIMETER_Q_PROPERTY) \
   ORBIMETER_PROPERTY_LIST(ORBIMETER_Q_CLASSINFO)
 #define ORBIMETER_DECLARE_GETTERS ORBIMETER_PROPERTY_LIST(ORBIMETER_GETTER)
@@ -125,13 +125,13 @@
 
 // The rest of a front end's surface, beside the list: the counts, the needle
 // and zone objects, and the gauge's events as signals.
-#define ORBIMETER_DECLARE_COUNTS                                                                 \
-  Q_PROPERTY(int needleCount READ needleCount NOTIFY needleCountChanged)                         \
-  Q_PROPERTY(int zoneCount READ zoneCount NOTIFY zoneCountChanged)                               \
-  Q_PROPERTY(double displayedValue READ displayedValue NOTIFY displayedValueChanged)             \
-  Q_CLASSINFO("needleCount", "How many needles the gauge has.")                                  \
-  Q_CLASSINFO("zoneCount", "How many zones the scale has.")                                      \
-  Q_CLASSINFO("displayedValue",                                                                  \
+#define ORBIMETER_DECLARE_COUNTS                                                     \
+  Q_PROPERTY(int needleCount READ needleCount NOTIFY needleCountChanged)             \
+  Q_PROPERTY(int zoneCount READ zoneCount NOTIFY zoneCountChanged)                   \
+  Q_PROPERTY(double displayedValue READ displayedValue NOTIFY displayedValueChanged) \
+  Q_CLASSINFO("needleCount", "How many needles the gauge has.")                      \
+  Q_CLASSINFO("zoneCount", "How many zones the scale has.")                          \
+  Q_CLASSINFO("displayedValue",                                                      \
               "Where needle 0 is drawn: value, or on its way there (needleMotion); announced frame by frame.")
 
 // Public. Needle index (0 is the one value moves) and zone index (in the
@@ -141,16 +141,16 @@
 // percent with zonesAsPercentage) in color: a zone ends its band and the band
 // starts where the zone below ends, so an invisible zone up to `from` comes
 // first when the band below ends short of it; it returns the new zone.
-#define ORBIMETER_DECLARE_ITEM_ACCESS                                                 \
-  int needleCount() const;                                                            \
-  int zoneCount() const;                                                              \
-  double displayedValue() const;                                                      \
-  Q_INVOKABLE OrbimeterNeedle* needle(int index);                                     \
-  Q_INVOKABLE OrbimeterZone* zone(int index);                                         \
-  Q_INVOKABLE OrbimeterNeedle* addNeedle();                                           \
-  Q_INVOKABLE void removeNeedle(int index);                                           \
-  Q_INVOKABLE OrbimeterZone* addZone(double from, double to, const QColor& color);    \
-  Q_INVOKABLE void removeZone(int index);                                             \
+#define ORBIMETER_DECLARE_ITEM_ACCESS                                              \
+  int needleCount() const;                                                         \
+  int zoneCount() const;                                                           \
+  double displayedValue() const;                                                   \
+  Q_INVOKABLE OrbimeterNeedle* needle(int index);                                  \
+  Q_INVOKABLE OrbimeterZone* zone(int index);                                      \
+  Q_INVOKABLE OrbimeterNeedle* addNeedle();                                        \
+  Q_INVOKABLE void removeNeedle(int index);                                        \
+  Q_INVOKABLE OrbimeterZone* addZone(double from, double to, const QColor& color); \
+  Q_INVOKABLE void removeZone(int index);                                          \
   Q_INVOKABLE void clearZones();
 
 // Signals. errorOccurred: a handler of the gauge (a zone event, a paint
@@ -159,11 +159,11 @@
 // needles) left, or entered, a zone (its index in the sorted zones); the exit
 // comes first. painted: after every paint of the gauge, with the seconds it
 // took.
-#define ORBIMETER_DECLARE_EVENT_SIGNALS           \
-  void needleCountChanged(int count);             \
-  void zoneCountChanged(int count);               \
-  void displayedValueChanged(double value);       \
-  void errorOccurred(const QString& message);     \
-  void needleZoneEntered(int needle, int zone);   \
-  void needleZoneExited(int needle, int zone);    \
+#define ORBIMETER_DECLARE_EVENT_SIGNALS         \
+  void needleCountChanged(int count);           \
+  void zoneCountChanged(int count);             \
+  void displayedValueChanged(double value);     \
+  void errorOccurred(const QString& message);   \
+  void needleZoneEntered(int needle, int zone); \
+  void needleZoneExited(int needle, int zone);  \
   void painted(double seconds);

@@ -30,7 +30,8 @@ class ORBIMETER_EXPORT OrbimeterZone : public QObject {
   // An invisible zone draws nothing but still ends the band below it.
   Q_PROPERTY(bool visible READ isVisible WRITE setVisible NOTIFY visibleChanged)
   Q_CLASSINFO("index", "The zone's place in the sorted zones; -1 once it is removed.")
-  Q_CLASSINFO("upperEnd", "Where the zone's band ends: scale units, or percent with zonesAsPercentage. Any value is kept.")
+  Q_CLASSINFO("upperEnd",
+              "Where the zone's band ends: scale units, or percent with zonesAsPercentage. Any value is kept.")
   Q_CLASSINFO("color", "The band's colour.")
   Q_CLASSINFO("visible", "The band is drawn; an invisible zone still ends the band below it.")
 

@@ -2,11 +2,11 @@
 // A program outside Orbimeter: a gauge in a Qt window, built on the
 // installed headers and libraries alone. Exits 0 when the gauge took its
 // value (through its setter and through Qt's property system) and painted.
+#include <orbimeter/OrbimeterWidget.h>
 #include <QApplication>
 #include <QImage>
 #include <QVariant>
 #include <cstdio>
-#include <orbimeter/OrbimeterWidget.h>
 
 #include <orbimeter/gauge/orbimeter.h>
 #include <orbimeter/toolkit/graphics/canvas.h>

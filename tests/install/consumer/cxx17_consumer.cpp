@@ -3,10 +3,10 @@
 // also use (Exception, Rect, RGB), built on the installed Qt surface. It
 // compiles and links only while Orbimeter keeps its own names out of the
 // global namespace and asks no more than C++17 of its users.
+#include <orbimeter/OrbimeterWidget.h>
 #include <QApplication>
 #include <QColor>
 #include <cstdio>
-#include <orbimeter/OrbimeterWidget.h>
 
 static_assert(__cplusplus == 201703L, "this consumer is meant to compile as C++17");
 

@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/controls/modal_seam.h"
 #include "tests/event_wait.h"
+#include "toolkit/controls/modal_seam.h"
 
 namespace orbimeter {
 

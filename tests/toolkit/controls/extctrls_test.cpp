@@ -36,8 +36,7 @@ class ExtCtrlsTest : public ::testing::Test {
   }
 
   static void ExpectProbes(HDC dc, const std::vector<Probe>& probes) {
-    for (const Probe& p : probes)
-      EXPECT_EQ(GetPixel(dc, p.x, p.y), Rgb(p.color)) << "at " << p.x << ", " << p.y;
+    for (const Probe& p : probes) EXPECT_EQ(GetPixel(dc, p.x, p.y), Rgb(p.color)) << "at " << p.x << ", " << p.y;
   }
 };
 
@@ -70,23 +69,59 @@ TEST_P(PanelBevelTest, RingsFromTheOutsideIn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bevels, PanelBevelTest,
-    ::testing::Values(
-        BevelCase{"DefaultRaised", bvRaised, bvNone, 1, 0,
-                  {{0, 0, clBtnHighlight}, {0, 28, clBtnHighlight}, {38, 0, clBtnHighlight}, {39, 0, clBtnShadow},
-                   {0, 29, clBtnShadow}, {39, 29, clBtnShadow}, {1, 1, clRed}, {38, 28, clRed}}},
-        BevelCase{"Lowered", bvLowered, bvNone, 1, 0,
-                  {{0, 5, clBtnShadow}, {5, 0, clBtnShadow}, {39, 5, clBtnHighlight}, {5, 29, clBtnHighlight},
-                   {1, 5, clRed}}},
-        BevelCase{"None", bvNone, bvNone, 3, 0, {{0, 0, clRed}, {39, 29, clRed}}},
-        BevelCase{"SpaceIsThePanelColour", bvSpace, bvNone, 2, 0, {{0, 0, clRed}, {39, 29, clRed}}},
-        BevelCase{"OuterBorderInner", bvRaised, bvLowered, 2, 1,
-                  // BevelWidth applies to both bevels.
-                  {{0, 8, clBtnHighlight}, {1, 8, clBtnHighlight}, {2, 8, clRed}, {3, 8, clBtnShadow},
-                   {4, 8, clBtnShadow}, {5, 8, clRed}, {39, 8, clBtnShadow}, {38, 8, clBtnShadow}, {37, 8, clRed},
-                   {36, 8, clBtnHighlight}, {35, 8, clBtnHighlight}, {34, 8, clRed}, {8, 25, clBtnHighlight},
-                   {8, 24, clRed}, {8, 3, clBtnShadow}, {8, 27, clRed}}},
-        BevelCase{"WiderThanThePanelStops", bvRaised, bvNone, 100, 0,
-                  {{0, 0, clBtnHighlight}, {14, 14, clBtnHighlight}, {39, 29, clBtnShadow}}}),
+    ::testing::Values(BevelCase{"DefaultRaised",
+                                bvRaised,
+                                bvNone,
+                                1,
+                                0,
+                                {{0, 0, clBtnHighlight},
+                                 {0, 28, clBtnHighlight},
+                                 {38, 0, clBtnHighlight},
+                                 {39, 0, clBtnShadow},
+                                 {0, 29, clBtnShadow},
+                                 {39, 29, clBtnShadow},
+                                 {1, 1, clRed},
+                                 {38, 28, clRed}}},
+                      BevelCase{"Lowered",
+                                bvLowered,
+                                bvNone,
+                                1,
+                                0,
+                                {{0, 5, clBtnShadow},
+                                 {5, 0, clBtnShadow},
+                                 {39, 5, clBtnHighlight},
+                                 {5, 29, clBtnHighlight},
+                                 {1, 5, clRed}}},
+                      BevelCase{"None", bvNone, bvNone, 3, 0, {{0, 0, clRed}, {39, 29, clRed}}},
+                      BevelCase{"SpaceIsThePanelColour", bvSpace, bvNone, 2, 0, {{0, 0, clRed}, {39, 29, clRed}}},
+                      BevelCase{"OuterBorderInner",
+                                bvRaised,
+                                bvLowered,
+                                2,
+                                1,
+                                // BevelWidth applies to both bevels.
+                                {{0, 8, clBtnHighlight},
+                                 {1, 8, clBtnHighlight},
+                                 {2, 8, clRed},
+                                 {3, 8, clBtnShadow},
+                                 {4, 8, clBtnShadow},
+                                 {5, 8, clRed},
+                                 {39, 8, clBtnShadow},
+                                 {38, 8, clBtnShadow},
+                                 {37, 8, clRed},
+                                 {36, 8, clBtnHighlight},
+                                 {35, 8, clBtnHighlight},
+                                 {34, 8, clRed},
+                                 {8, 25, clBtnHighlight},
+                                 {8, 24, clRed},
+                                 {8, 3, clBtnShadow},
+                                 {8, 27, clRed}}},
+                      BevelCase{"WiderThanThePanelStops",
+                                bvRaised,
+                                bvNone,
+                                100,
+                                0,
+                                {{0, 0, clBtnHighlight}, {14, 14, clBtnHighlight}, {39, 29, clBtnShadow}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A panel with ParentBackground shows what its parent paints under it.
@@ -140,7 +175,7 @@ TEST_P(PanelCaptionTest, CaptionOnOneLineCentredVertically) {
   measure.SetHandle(dc.get());
   measure.SetFont(panel.Font());
   const std::int32_t width = measure.TextWidth("WWW");
-  const std::int32_t expected = GetParam().expectedCentre < 0 ? 2 + width / 2
+  const std::int32_t expected = GetParam().expectedCentre < 0     ? 2 + width / 2
                                 : GetParam().expectedCentre > 120 ? 118 - width / 2
                                                                   : GetParam().expectedCentre;
   EXPECT_NEAR((left + right) / 2.0, expected, 2.5);
@@ -186,19 +221,51 @@ TEST_P(ShapeTest, DrawsWithinItsBounds) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeTest,
     ::testing::Values(
-        ShapeCase{"Rectangle", stRectangle, 20, 10, 1,
-                  {{10, 10, clRed}, {29, 19, clRed}, {11, 11, clYellow}, {28, 18, clYellow}, {30, 10, clWhite},
+        ShapeCase{"Rectangle",
+                  stRectangle,
+                  20,
+                  10,
+                  1,
+                  {{10, 10, clRed},
+                   {29, 19, clRed},
+                   {11, 11, clYellow},
+                   {28, 18, clYellow},
+                   {30, 10, clWhite},
                    {10, 20, clWhite}}},
-        ShapeCase{"ThickPenStaysInside", stRectangle, 20, 10, 3,
-                  {{10, 10, clRed}, {12, 12, clRed}, {13, 13, clYellow}, {29, 19, clRed}, {9, 9, clWhite},
+        ShapeCase{"ThickPenStaysInside",
+                  stRectangle,
+                  20,
+                  10,
+                  3,
+                  {{10, 10, clRed},
+                   {12, 12, clRed},
+                   {13, 13, clYellow},
+                   {29, 19, clRed},
+                   {9, 9, clWhite},
                    {30, 20, clWhite}}},
-        ShapeCase{"SquareTakesTheShorterSideCentred", stSquare, 20, 10, 1,
+        ShapeCase{"SquareTakesTheShorterSideCentred",
+                  stSquare,
+                  20,
+                  10,
+                  1,
                   {{15, 10, clRed}, {24, 19, clRed}, {14, 15, clWhite}, {25, 15, clWhite}, {20, 15, clYellow}}},
-        ShapeCase{"Circle", stCircle, 20, 10, 1,
+        ShapeCase{"Circle",
+                  stCircle,
+                  20,
+                  10,
+                  1,
                   {{20, 15, clYellow}, {15, 10, clWhite}, {12, 15, clWhite}, {27, 15, clWhite}}},
-        ShapeCase{"Ellipse", stEllipse, 20, 10, 1,
+        ShapeCase{"Ellipse",
+                  stEllipse,
+                  20,
+                  10,
+                  1,
                   {{20, 15, clYellow}, {10, 10, clWhite}, {29, 19, clWhite}, {20, 10, clRed}}},
-        ShapeCase{"RoundRect", stRoundRect, 20, 20, 1,
+        ShapeCase{"RoundRect",
+                  stRoundRect,
+                  20,
+                  20,
+                  1,
                   {{10, 10, clWhite}, {20, 10, clRed}, {10, 20, clRed}, {20, 20, clYellow}, {29, 29, clWhite}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -211,8 +278,8 @@ TEST_F(ExtCtrlsTest, PenAndBrushChangesRepaintTheParent) {
   TBrush brush;
   brush.SetColor(clSilver);
   const std::vector<std::function<void()>> changes{
-      [&] { shape->Brush()->SetColor(clBlack); }, [&] { shape->Pen()->SetWidth(4); },
-      [&] { shape->SetPen(&pen); }, [&] { shape->SetBrush(&brush); }, [&] { shape->SetShape(stCircle); }};
+      [&] { shape->Brush()->SetColor(clBlack); }, [&] { shape->Pen()->SetWidth(4); }, [&] { shape->SetPen(&pen); },
+      [&] { shape->SetBrush(&brush); }, [&] { shape->SetShape(stCircle); }};
   for (std::size_t i = 0; i < changes.size(); ++i) {
     Painted(panel);
     ASSERT_FALSE(panel.PaintPending());

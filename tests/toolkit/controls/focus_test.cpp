@@ -51,8 +51,8 @@ TEST_F(FocusTest, TabFollowsTheTabOrderAndRaisesExitThenEnter) {
   Tab(true);
   EXPECT_TRUE(button->Focused());
   EXPECT_EQ(form->ActiveControl(), button);
-  EXPECT_EQ(events, (std::vector<std::string>{"exit edit", "enter spin", "exit spin", "enter button",
-                                                "exit button", "enter edit", "exit edit", "enter button"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"exit edit", "enter spin", "exit spin", "enter button", "exit button",
+                                              "enter edit", "exit edit", "enter button"}));
 }
 
 TEST_F(FocusTest, SetFocusNeedsAVisibleEnabledControlOnAShownForm) {

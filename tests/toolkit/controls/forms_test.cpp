@@ -159,22 +159,55 @@ TEST_P(PlacementTest, ShowPlacesTheForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, PlacementTest,
-    ::testing::Values(
-        Placement{"Designed", poDesigned, {0, 0, 100, 100}, 300, 200,
-                  [](const QRect& a) { return TPoint{a.left() + 7, a.top() + 9}; }},
-        Placement{"ScreenCenter", poScreenCenter, {0, 0, 100, 100}, 301, 201,
-                  [](const QRect& a) {
-                    return TPoint{a.left() + (a.width() - 301) / 2, a.top() + (a.height() - 201) / 2};
-                  }},
-        Placement{"LargerThanTheScreen", poScreenCenter, {0, 0, 100, 100}, 9000, 9000,
-                  [](const QRect& a) { return TPoint{a.left(), a.top()}; }},
-        // (201 - 300) / 2 is -49, not -50.
-        Placement{"MainFormCenter", poMainFormCenter, {100, 150, 201, 101}, 300, 200,
-                  [](const QRect& a) { return TPoint{a.left() + 100 - 49, a.top() + 150 - 49}; }},
-        Placement{"MainFormNearTheEdge", poMainFormCenter, {10, 20, 100, 100}, 300, 200,
-                  [](const QRect& a) { return TPoint{a.left(), a.top()}; }},
-        Placement{"OwnerIsNoFormSoTheMainForm", poOwnerFormCenter, {100, 150, 200, 100}, 100, 50,
-                  [](const QRect& a) { return TPoint{a.left() + 150, a.top() + 175}; }}),
+    ::testing::Values(Placement{"Designed",
+                                poDesigned,
+                                {0, 0, 100, 100},
+                                300,
+                                200,
+                                [](const QRect& a) {
+                                  return TPoint{a.left() + 7, a.top() + 9};
+                                }},
+                      Placement{"ScreenCenter",
+                                poScreenCenter,
+                                {0, 0, 100, 100},
+                                301,
+                                201,
+                                [](const QRect& a) {
+                                  return TPoint{a.left() + (a.width() - 301) / 2, a.top() + (a.height() - 201) / 2};
+                                }},
+                      Placement{"LargerThanTheScreen",
+                                poScreenCenter,
+                                {0, 0, 100, 100},
+                                9000,
+                                9000,
+                                [](const QRect& a) {
+                                  return TPoint{a.left(), a.top()};
+                                }},
+                      // (201 - 300) / 2 is -49, not -50.
+                      Placement{"MainFormCenter",
+                                poMainFormCenter,
+                                {100, 150, 201, 101},
+                                300,
+                                200,
+                                [](const QRect& a) {
+                                  return TPoint{a.left() + 100 - 49, a.top() + 150 - 49};
+                                }},
+                      Placement{"MainFormNearTheEdge",
+                                poMainFormCenter,
+                                {10, 20, 100, 100},
+                                300,
+                                200,
+                                [](const QRect& a) {
+                                  return TPoint{a.left(), a.top()};
+                                }},
+                      Placement{"OwnerIsNoFormSoTheMainForm",
+                                poOwnerFormCenter,
+                                {100, 150, 200, 100},
+                                100,
+                                50,
+                                [](const QRect& a) {
+                                  return TPoint{a.left() + 150, a.top() + 175};
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormsTest, CreateFormRunsOnCreateOnceThenMakesTheFirstFormMain) {

@@ -30,7 +30,7 @@ struct TRow {
 
 // The zone list as the demonstration program fills it at start.
 const std::vector<TRow> kRows = {
-    {"20", clRed, "clRed"}, {"40", clYellow, "clYellow"}, {"60", clLime, "clLime"},
+    {"20", clRed, "clRed"},       {"40", clYellow, "clYellow"}, {"60", clLime, "clLime"},
     {"80", clYellow, "clYellow"}, {"100", clRed, "clRed"},
 };
 
@@ -51,7 +51,7 @@ class ListViewTest : public ::testing::Test {
       TAlignment alignment;
     };
     for (const TColumnDef& def : {TColumnDef{"Index", 50, taLeftJustify}, TColumnDef{"Position", 80, taRightJustify},
-                                    TColumnDef{"Visible", 80, taCenter}, TColumnDef{"Color", 80, taCenter}}) {
+                                  TColumnDef{"Visible", 80, taCenter}, TColumnDef{"Color", 80, taCenter}}) {
       TListColumn* column = list->Columns()->Add();
       column->SetCaption(def.caption);
       column->SetWidth(def.width);
@@ -121,8 +121,8 @@ TEST_F(ListViewTest, ColorCellsArePaintedInTheirColour) {
 // the canvas: the next row's first cells get it too. Each paint starts from
 // the list's own colour.
 TEST_F(ListViewTest, TheBrushColourCarriesOverFromCellToCell) {
-  list->OnCustomDrawSubItem = TLVCustomDrawSubItemEvent(
-      [this](TObject*, TListItem* item, std::int32_t subItem, TCustomDrawState, bool&) {
+  list->OnCustomDrawSubItem =
+      TLVCustomDrawSubItemEvent([this](TObject*, TListItem* item, std::int32_t subItem, TCustomDrawState, bool&) {
         if (subItem == kColorColumn) list->Canvas()->Brush()->SetColor(kRows[item->Index()].color);
       });
   Fill();

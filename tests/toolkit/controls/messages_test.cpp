@@ -48,8 +48,7 @@ struct BoundsCase {
 // Named in test listings and failures by its name, not as bytes.
 void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
 
-class WindowPosTest : public ControlsTest,
-                      public ::testing::WithParamInterface<std::tuple<BoundsCase, bool>> {};
+class WindowPosTest : public ControlsTest, public ::testing::WithParamInterface<std::tuple<BoundsCase, bool>> {};
 
 // From (10, 20, 40, 30): the message follows every change, says what did
 // not change, and the window (if any) follows the bounds.
@@ -83,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          BoundsCase{"SizeOnly", {10, 20, 41, 30}, true, SWP_NOMOVE, {10, 20, 51, 50}},
                                          BoundsCase{"Both", {0, 0, 1, 1}, true, 0, {0, 0, 1, 1}},
                                          BoundsCase{"Unchanged", {10, 20, 40, 30}, false, 0, {10, 20, 50, 50}},
-                                         BoundsCase{"NegativeSize", {10, 20, -5, 30}, true, SWP_NOMOVE, {10, 20, 10, 50}}),
+                                         BoundsCase{
+                                             "NegativeSize", {10, 20, -5, 30}, true, SWP_NOMOVE, {10, 20, 10, 50}}),
                        ::testing::Bool()),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Window" : "NoWindow");
@@ -177,8 +177,8 @@ TEST_F(ControlsTest, MouseButtonsRaiseTheMouseEventsAndClicks) {
   std::vector<std::string> events;
   auto record = [&events](const char* what) {
     return TMouseEvent([&events, what](TObject* s, TMouseButton b, TShiftState shift, std::int32_t x, std::int32_t y) {
-      events.push_back(std::string(what) + " " + s->ClassName() + " " + std::to_string(b) + " " +
-                       std::to_string(x) + "," + std::to_string(y) + (shift.Contains(ssDouble) ? " double" : ""));
+      events.push_back(std::string(what) + " " + s->ClassName() + " " + std::to_string(b) + " " + std::to_string(x) +
+                       "," + std::to_string(y) + (shift.Contains(ssDouble) ? " double" : ""));
     });
   };
   for (TControl* c : {static_cast<TControl*>(&control), static_cast<TControl*>(shape)}) {
@@ -199,12 +199,11 @@ TEST_F(ControlsTest, MouseButtonsRaiseTheMouseEventsAndClicks) {
   SendMouse(w, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
   SendMouse(w, QEvent::MouseButtonRelease, QPoint(-20, 5), Qt::LeftButton, Qt::NoButton);
   Click(w, QPoint(2 + 41, 2 + 22));
-  EXPECT_EQ(events, (std::vector<std::string>{
-                        "down TProbe 0 10,5", "click TProbe", "up TProbe 0 10,5",
-                        "dblclick TProbe", "down TProbe 0 10,5 double", "click TProbe", "up TProbe 0 10,5",
-                        "down TProbe 1 1,1", "up TProbe 1 1,1",
-                        "down TProbe 0 3,3", "up TProbe 0 -22,3",
-                        "down TRecordingShape 0 1,2", "click TRecordingShape", "up TRecordingShape 0 1,2"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"down TProbe 0 10,5", "click TProbe", "up TProbe 0 10,5",
+                                              "dblclick TProbe", "down TProbe 0 10,5 double", "click TProbe",
+                                              "up TProbe 0 10,5", "down TProbe 1 1,1", "up TProbe 1 1,1",
+                                              "down TProbe 0 3,3", "up TProbe 0 -22,3", "down TRecordingShape 0 1,2",
+                                              "click TRecordingShape", "up TRecordingShape 0 1,2"}));
 }
 
 // Colour and font: the setter notifies, clears the Parent... flag, and
@@ -286,7 +285,9 @@ TEST_F(ControlsTest, AlignmentFillsTheClientArea) {
     int margin = 0;
 
    protected:
-    void AdjustClientRect(TRect& r) override { r = {r.Left + margin, r.Top + margin, r.Right - margin, r.Bottom - margin}; }
+    void AdjustClientRect(TRect& r) override {
+      r = {r.Left + margin, r.Top + margin, r.Right - margin, r.Bottom - margin};
+    }
   };
   TFramed parent(nullptr, nullptr);
   parent.style = WS_BORDER;
@@ -297,7 +298,7 @@ TEST_F(ControlsTest, AlignmentFillsTheClientArea) {
     TRect expected;
   };
   const Placed placed[] = {
-      {alClient, 5, 5, Rect(20, 10, 75, 65)}, {alTop, 5, 10, Rect(0, 0, 100, 10)},
+      {alClient, 5, 5, Rect(20, 10, 75, 65)},  {alTop, 5, 10, Rect(0, 0, 100, 10)},
       {alBottom, 5, 15, Rect(0, 65, 100, 80)}, {alLeft, 20, 5, Rect(0, 10, 20, 65)},
       {alRight, 25, 5, Rect(75, 10, 100, 65)}, {alNone, 7, 7, Rect(3, 3, 10, 10)},
   };

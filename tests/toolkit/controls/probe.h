@@ -19,8 +19,8 @@ struct TLogEntry {
   std::uint32_t Msg;  // 0 for a call of Paint
   std::intptr_t WParam;
   std::intptr_t LParam;
-  HDC CanvasDC;       // Paint: the canvas's device context
-  int CopiesSoFar;    // Paint: copies to the screen before this one
+  HDC CanvasDC;                // Paint: the canvas's device context
+  int CopiesSoFar;             // Paint: copies to the screen before this one
   std::uint32_t PosFlags = 0;  // WM_WINDOWPOSCHANGED: the flags it carried
 };
 
@@ -45,8 +45,8 @@ class TProbe : public TCustomControl {
     TCustomControl::WndProc(m);
   }
 
-  using TWinControl::DestroyHandle;
   using TWinControl::CreateHandle;
+  using TWinControl::DestroyHandle;
 
  protected:
   void CreateParams(TCreateParams& p) override {

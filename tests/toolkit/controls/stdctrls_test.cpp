@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStyleOptionButton>
 #include <QTextBlock>
-#include <QSlider>
 #include <functional>
 
 #include "box_answerer.h"
@@ -43,7 +43,7 @@ TEST_F(StdInputTest, EditRaisesOnChangeForEveryChangeTypedOrSetFromCode) {
 
 struct SpinTyping {
   const char* name;
-  const char* typed;               // replaces the whole text
+  const char* typed;                 // replaces the whole text
   std::vector<std::int32_t> values;  // Value at each OnChange
 };
 
@@ -123,23 +123,22 @@ TEST_P(TrackBarRuleTest, RangeAndPositionFollowTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, TrackBarRuleTest,
-    ::testing::Values(
-        TrackRule{"PositionInRange", [](TTrackBar& b) { b.SetPosition(70); }, 0, 100, 70, 1},
-        TrackRule{"SamePosition", [](TTrackBar& b) { b.SetPosition(50); }, 0, 100, 50, 0},
-        TrackRule{"PositionAboveMax", [](TTrackBar& b) { b.SetPosition(500); }, 0, 100, 100, 1},
-        TrackRule{"PositionBelowMin", [](TTrackBar& b) { b.SetPosition(-5); }, 0, 100, 0, 1},
-        TrackRule{"MinAboveMaxIgnored", [](TTrackBar& b) { b.SetMin(150); }, 0, 100, 50, 0},
-        TrackRule{"MaxBelowMinIgnored", [](TTrackBar& b) { b.SetMax(-1); }, 0, 100, 50, 0},
-        TrackRule{"MinEqualToMax", [](TTrackBar& b) { b.SetMin(100); }, 100, 100, 100, 1},
-        TrackRule{"MinPullsPosition", [](TTrackBar& b) { b.SetMin(60); }, 60, 100, 60, 1},
-        TrackRule{"MaxPullsPosition", [](TTrackBar& b) { b.SetMax(20); }, 0, 20, 20, 1},
-        TrackRule{"MinBelowPositionKeepsIt", [](TTrackBar& b) { b.SetMin(-100); }, -100, 100, 50, 0},
-        // Typing 150 into the scale minimum: 1 and 15 are taken, 150 is not.
-        TrackRule{"TypedMinimums",
-                  [](TTrackBar& b) {
-                    for (int v : {0, 1, 15, 150}) b.SetMin(v);
-                  },
-                  15, 100, 50, 0}),
+    ::testing::Values(TrackRule{"PositionInRange", [](TTrackBar& b) { b.SetPosition(70); }, 0, 100, 70, 1},
+                      TrackRule{"SamePosition", [](TTrackBar& b) { b.SetPosition(50); }, 0, 100, 50, 0},
+                      TrackRule{"PositionAboveMax", [](TTrackBar& b) { b.SetPosition(500); }, 0, 100, 100, 1},
+                      TrackRule{"PositionBelowMin", [](TTrackBar& b) { b.SetPosition(-5); }, 0, 100, 0, 1},
+                      TrackRule{"MinAboveMaxIgnored", [](TTrackBar& b) { b.SetMin(150); }, 0, 100, 50, 0},
+                      TrackRule{"MaxBelowMinIgnored", [](TTrackBar& b) { b.SetMax(-1); }, 0, 100, 50, 0},
+                      TrackRule{"MinEqualToMax", [](TTrackBar& b) { b.SetMin(100); }, 100, 100, 100, 1},
+                      TrackRule{"MinPullsPosition", [](TTrackBar& b) { b.SetMin(60); }, 60, 100, 60, 1},
+                      TrackRule{"MaxPullsPosition", [](TTrackBar& b) { b.SetMax(20); }, 0, 20, 20, 1},
+                      TrackRule{"MinBelowPositionKeepsIt", [](TTrackBar& b) { b.SetMin(-100); }, -100, 100, 50, 0},
+                      // Typing 150 into the scale minimum: 1 and 15 are taken, 150 is not.
+                      TrackRule{"TypedMinimums",
+                                [](TTrackBar& b) {
+                                  for (int v : {0, 1, 15, 150}) b.SetMin(v);
+                                },
+                                15, 100, 50, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StdInputTest, TrackBarFollowsTheUserAndAVerticalOneHasItsMinimumAtTheTop) {

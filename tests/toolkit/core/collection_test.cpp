@@ -96,7 +96,12 @@ TEST_F(CollectionTest, WhatReachesUpdateOutsideAnUpdate) {
       {"delete item", [](TRecordingCollection& c) { delete c.Items(2); }, {"nil"}},
       {"Clear", [](TRecordingCollection& c) { c.Clear(); }, {"nil"}},
       {"Insert", [](TRecordingCollection& c) { c.Insert(0); }, {"nil", "nil"}},
-      {"empty update", [](TRecordingCollection& c) { c.BeginUpdate(); c.EndUpdate(); }, {"nil"}},
+      {"empty update",
+       [](TRecordingCollection& c) {
+         c.BeginUpdate();
+         c.EndUpdate();
+       },
+       {"nil"}},
       {"unmatched EndUpdate", [](TRecordingCollection& c) { c.EndUpdate(); }, {}},
   };
   for (const auto& k : cases) {

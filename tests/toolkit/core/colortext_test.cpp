@@ -20,11 +20,15 @@ TEST(ColorText, EveryTableNameRoundTripsInAnyLetterCase) {
 }
 
 TEST(ColorText, NumbersAndUnnamedColours) {
-  struct Case { const char* text; TColor color; const char* written; };
+  struct Case {
+    const char* text;
+    TColor color;
+    const char* written;
+  };
   const Case cases[] = {
-      {"clred", clRed, "clRed"},          {"255", clRed, "clRed"},
-      {"$0000FF", clRed, "clRed"},        {"$00ff8080", 0x00FF8080, "$00FF8080"},
-      {"1", 1, "$00000001"},              {"$FF000019", SystemColor(25), "$FF000019"},
+      {"clred", clRed, "clRed"},   {"255", clRed, "clRed"},
+      {"$0000FF", clRed, "clRed"}, {"$00ff8080", 0x00FF8080, "$00FF8080"},
+      {"1", 1, "$00000001"},       {"$FF000019", SystemColor(25), "$FF000019"},
       {"-2", -2, "$FFFFFFFE"},
   };
   for (const auto& c : cases) {

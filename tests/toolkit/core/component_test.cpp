@@ -34,8 +34,7 @@ class TLoggingComponent : public TComponent {
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override {
-    if (log_)
-      log_->push_back(Name() + (Operation == opInsert ? " insert " : " remove ") + AComponent->Name());
+    if (log_) log_->push_back(Name() + (Operation == opInsert ? " insert " : " remove ") + AComponent->Name());
     TComponent::Notification(AComponent, Operation);
   }
 

@@ -9,11 +9,23 @@
 namespace orbimeter {
 
 TEST(RoundPixel, TiesGoToEvenAndOddValuesSaturate) {
-  struct Case { long double in; std::int32_t out; };
+  struct Case {
+    long double in;
+    std::int32_t out;
+  };
   const Case cases[] = {
-      {90.5L, 90}, {91.5L, 92}, {-62.5L, -62}, {-63.5L, -64}, {0.5L, 0}, {1.5L, 2},
-      {2.4999999L, 2}, {-0.4L, 0}, {2147483646.6L, 2147483647}, {1e30L, INT32_MAX},
-      {-1e30L, INT32_MIN}, {std::numeric_limits<long double>::infinity(), INT32_MAX},
+      {90.5L, 90},
+      {91.5L, 92},
+      {-62.5L, -62},
+      {-63.5L, -64},
+      {0.5L, 0},
+      {1.5L, 2},
+      {2.4999999L, 2},
+      {-0.4L, 0},
+      {2147483646.6L, 2147483647},
+      {1e30L, INT32_MAX},
+      {-1e30L, INT32_MIN},
+      {std::numeric_limits<long double>::infinity(), INT32_MAX},
       {-std::numeric_limits<long double>::infinity(), INT32_MIN},
       {std::numeric_limits<long double>::quiet_NaN(), 0},
   };

@@ -122,7 +122,9 @@ void DeclareFixtures() {
       .Object("Font", &TFxGauge::Font)
       .Binary(
           "Data", [](TFxGauge& g) { return g.Data(); },
-          [](TFxGauge& g, std::span<const std::uint8_t> d) { g.SetData({d.begin(), d.end()}); })
+          [](TFxGauge& g, std::span<const std::uint8_t> d) {
+            g.SetData({d.begin(), d.end()});
+          })
       .Event("OnChange", &TFxGauge::OnChange)
       .Event("OnZone", &TFxGauge::OnZone);
   RegisterClass<TFxPanel, TComponent>("TFxPanel")

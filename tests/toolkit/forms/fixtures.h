@@ -104,39 +104,84 @@ class TFxGauge : public TComponent {
   explicit TFxGauge(TComponent* AOwner);
 
   std::int32_t Count() const { return count_; }
-  void SetCount(std::int32_t v) { Log("Count"); count_ = v < 1 ? 1 : v; }
+  void SetCount(std::int32_t v) {
+    Log("Count");
+    count_ = v < 1 ? 1 : v;
+  }
   std::int32_t Offset() const { return offset_; }
-  void SetOffset(std::int32_t v) { Log("Offset"); offset_ = v; }
+  void SetOffset(std::int32_t v) {
+    Log("Offset");
+    offset_ = v;
+  }
   std::uint8_t Small() const { return small_; }
-  void SetSmall(std::uint8_t v) { Log("Small"); small_ = v; }
+  void SetSmall(std::uint8_t v) {
+    Log("Small");
+    small_ = v;
+  }
   std::int64_t Big() const { return big_; }
-  void SetBig(std::int64_t v) { Log("Big"); big_ = v; }
+  void SetBig(std::int64_t v) {
+    Log("Big");
+    big_ = v;
+  }
   // The needle: clamped into Range, which is declared (and read) after it.
   long double Position() const { return position_; }
   void SetPosition(long double v);
   long double Ratio() const { return ratio_; }
-  void SetRatio(long double v) { Log("Ratio"); ratio_ = v; }
+  void SetRatio(long double v) {
+    Log("Ratio");
+    ratio_ = v;
+  }
   double Scale() const { return scale_; }
-  void SetScale(double v) { Log("Scale"); scale_ = v; }
+  void SetScale(double v) {
+    Log("Scale");
+    scale_ = v;
+  }
   bool Active() const { return active_; }
-  void SetActive(bool v) { Log("Active"); active_ = v; }
+  void SetActive(bool v) {
+    Log("Active");
+    active_ = v;
+  }
   bool Flag() const { return flag_; }
-  void SetFlag(bool v) { Log("Flag"); flag_ = v; }
+  void SetFlag(bool v) {
+    Log("Flag");
+    flag_ = v;
+  }
   TFxShape Shape() const { return shape_; }
-  void SetShape(TFxShape v) { Log("Shape"); shape_ = v; }
+  void SetShape(TFxShape v) {
+    Log("Shape");
+    shape_ = v;
+  }
   TFxOptions Options() const { return options_; }
-  void SetOptions(TFxOptions v) { Log("Options"); options_ = v; }
+  void SetOptions(TFxOptions v) {
+    Log("Options");
+    options_ = v;
+  }
   TColor Color() const { return color_; }
-  void SetColor(TColor v) { Log("Color"); color_ = v; }
+  void SetColor(TColor v) {
+    Log("Color");
+    color_ = v;
+  }
   const std::string& Caption() const { return caption_; }
-  void SetCaption(const std::string& v) { Log("Caption"); caption_ = v; }
+  void SetCaption(const std::string& v) {
+    Log("Caption");
+    caption_ = v;
+  }
   const std::string& Title() const { return title_; }
-  void SetTitle(const std::string& v) { Log("Title"); title_ = v; }
+  void SetTitle(const std::string& v) {
+    Log("Title");
+    title_ = v;
+  }
   const std::vector<std::string>& Lines() const { return lines_; }
-  void SetLines(const std::vector<std::string>& v) { Log("Lines"); lines_ = v; }
+  void SetLines(const std::vector<std::string>& v) {
+    Log("Lines");
+    lines_ = v;
+  }
   // Another component of the form, by name.
   TFxPanel* Partner() const { return partner_; }
-  void SetPartner(TFxPanel* v) { Log("Partner"); partner_ = v; }
+  void SetPartner(TFxPanel* v) {
+    Log("Partner");
+    partner_ = v;
+  }
   TFont* Font() { return font_.get(); }
   TFxRange* Range() { return range_.get(); }
   TFxItems* Items() { return items_.get(); }

@@ -38,7 +38,8 @@ void DeclareHierarchy() {
       .Unpublished();
   // Redeclares A with another default, and publishes Hidden after D.
   RegisterClass<TDerived, TBase>("TDerived")
-      .Integer("D", [](TDerived& o) { return o.d; }, [](TDerived& o, int v) { o.d = v; }, 0)
+      .Integer(
+          "D", [](TDerived& o) { return o.d; }, [](TDerived& o, int v) { o.d = v; }, 0)
       .Integer("A", get(&TBase::a), set(&TBase::a), 1)
       .Publish("Hidden");
 }
@@ -74,7 +75,7 @@ TEST(Published, AnUnregisteredClassUsesItsNearestRegisteredAncestor) {
 }
 
 TEST(Published, DeclarationMistakesAreRefused) {
-  EXPECT_THROW(RegisterClass<TBase>("TOther"), EInvalidOperation);       // type twice
+  EXPECT_THROW(RegisterClass<TBase>("TOther"), EInvalidOperation);         // type twice
   EXPECT_THROW(RegisterClass<TUnregistered>("tbase"), EInvalidOperation);  // name twice
   EXPECT_EQ(FindClass("TOther"), nullptr);
   TClassInfo scratch("TScratch", typeid(void));  // not registered

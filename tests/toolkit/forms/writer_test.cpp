@@ -140,9 +140,9 @@ TEST_F(FormWriter, FloatsAreShortestExactTextWithAPoint) {
 
 TEST_F(FormWriter, SplitsLongStringsIntoJoinedPieces) {
   gauge->SetCaption(std::string(70, 'a') + "\xC3\xA9" + "z");
-  EXPECT_EQ(GaugeBody().substr(0, 170),
-            "    Offset = 0\n    Flag = False\n    Caption =\n      '" + std::string(64, 'a') + "' +\n      '" +
-                std::string(6, 'a') + "\xC3\xA9z'\n");
+  EXPECT_EQ(GaugeBody().substr(0, 170), "    Offset = 0\n    Flag = False\n    Caption =\n      '" +
+                                            std::string(64, 'a') + "' +\n      '" + std::string(6, 'a') +
+                                            "\xC3\xA9z'\n");
 }
 
 TEST_F(FormWriter, BinaryDataIsWrappedAt32BytesPerLine) {

@@ -41,7 +41,7 @@ TEST(Bitmap, SizeSetInTurnKeepsTheCanvasAndThePixels) {
   EXPECT_EQ(bitmap.Canvas(), canvas);
   EXPECT_EQ(canvas->Pixels(2, 1), clRed);
   EXPECT_EQ(canvas->Pixels(9, 1), clWhite);  // new pixels are white
-  canvas->SetPixels(9, 1, clBlack);  // the canvas draws on the new image
+  canvas->SetPixels(9, 1, clBlack);          // the canvas draws on the new image
   EXPECT_EQ(canvas->Pixels(9, 1), clBlack);
   const TDCSurface surface = GetDCSurface(canvas->Handle());
   EXPECT_EQ(surface.Width, 10);
@@ -93,8 +93,11 @@ TEST_P(BmpRoundTrip, KeepsPixelsFormatAndPalette) {
   }
   bitmap.SetPixelFormat(c.format);
   const std::vector<std::uint8_t> bytes = bitmap.SaveToBytes();
-  const std::uint32_t bits = c.format == pf1bit ? 1 : c.format == pf4bit ? 4 : c.format == pf8bit ? 8
-                                 : c.format == pf24bit ? 24 : 32;
+  const std::uint32_t bits = c.format == pf1bit    ? 1
+                             : c.format == pf4bit  ? 4
+                             : c.format == pf8bit  ? 8
+                             : c.format == pf24bit ? 24
+                                                   : 32;
   ASSERT_GT(bytes.size(), 30u);
   EXPECT_EQ(bytes[28], bits);
 
@@ -102,8 +105,8 @@ TEST_P(BmpRoundTrip, KeepsPixelsFormatAndPalette) {
   copy.LoadFromBytes(bytes);
   EXPECT_EQ(copy.PixelFormat(), c.format);
   EXPECT_EQ(copy.Palette().size(), c.paletteSize);
-  EXPECT_TRUE(std::equal(copy.Palette().begin(), copy.Palette().end(), bitmap.Palette().begin(),
-                         bitmap.Palette().end()));
+  EXPECT_TRUE(
+      std::equal(copy.Palette().begin(), copy.Palette().end(), bitmap.Palette().begin(), bitmap.Palette().end()));
   ASSERT_EQ(copy.Width(), 6);
   ASSERT_EQ(copy.Height(), 4);
   for (int y = 0; y < 4; ++y)
@@ -301,7 +304,7 @@ TEST_F(DrawTest, StretchDrawScalesMirrorsAndKeepsTransparency) {
   bitmap_.SetTransparent(true);
   bitmap_.Canvas()->SetPixels(1, 3, clLime);
   canvas_.StretchDraw(Rect(30, 30, 33, 32), &bitmap_);  // half size: samples columns 1, 3, 5 and rows 1, 3
-  EXPECT_EQ(At(30, 31), clYellow);  // the sampled green is left out
+  EXPECT_EQ(At(30, 31), clYellow);                      // the sampled green is left out
   EXPECT_EQ(At(32, 30), clBlue);
   canvas_.StretchDraw(Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX), &bitmap_);  // huge, quick
   EXPECT_EQ(At(39, 0), clBlue);

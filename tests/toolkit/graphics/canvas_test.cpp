@@ -244,8 +244,8 @@ TEST_F(CanvasTest, BitBltCopiesBetweenOriginsAndClips) {
   EXPECT_EQ(Count(clRed), 1);
 
   EXPECT_FALSE(BitBlt(dc_.get(), 0, 0, 5, 5, source.get(), 0, 0, cmSrcAnd));
-  EXPECT_TRUE(BitBlt(dc_.get(), INT32_MIN, INT32_MAX, INT32_MAX, INT32_MAX, source.get(), INT32_MAX,
-                     INT32_MIN, SRCCOPY));
+  EXPECT_TRUE(
+      BitBlt(dc_.get(), INT32_MIN, INT32_MAX, INT32_MAX, INT32_MAX, source.get(), INT32_MAX, INT32_MIN, SRCCOPY));
   EXPECT_EQ(Count(clRed), 1);
 }
 

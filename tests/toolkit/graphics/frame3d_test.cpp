@@ -95,8 +95,8 @@ TEST_F(CanvasTest, Frame3DOfHugeWidthDrawsOnlyTheRingsThatShow) {
   constexpr std::int32_t kHuge = 2'147'483'647;
   const TRect cases[] = {
       Rect(-1'000'000'000, -1'000'000'000, 1'000'000'010, 1'000'000'030),  // its middle on the surface
-      Rect(-30, -20, kHuge, kHuge),                                          // its top-left corner
-      Rect(5, 7, 25, 21),                                                    // all of it
+      Rect(-30, -20, kHuge, kHuge),                                        // its top-left corner
+      Rect(5, 7, 25, 21),                                                  // all of it
   };
   for (const TRect& rect : cases) {
     canvas_.Brush()->SetColor(clWhite);

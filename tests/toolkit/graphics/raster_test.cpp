@@ -60,21 +60,20 @@ TEST_P(RasterLineTest, NearestPixelsCutToTheImage) {
   EXPECT_EQ(Count(clBlack), static_cast<int>(expected.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, RasterLineTest,
-    ::testing::Values(LineCase{"Horizontal", {3, 7}, {30, 7}, psSolid},
-                      LineCase{"HorizontalBackwards", {30, 7}, {3, 7}, psSolid},
-                      LineCase{"VerticalUp", {12, 38}, {12, 1}, psSolid},
-                      LineCase{"ShallowRising", {2, 30}, {37, 21}, psSolid},
-                      LineCase{"SteepFalling", {35, 2}, {26, 39}, psSolid},
-                      LineCase{"HalvesRoundUp", {0, 0}, {4, 2}, psSolid},
-                      LineCase{"EntersThroughTheTop", {10, -50}, {30, 60}, psSolid},
-                      LineCase{"EntersThroughTheLeftSteep", {-30, -60}, {30, 90}, psSolid},
-                      LineCase{"LeavesThroughTheBottom", {5, 5}, {25, 500}, psSolid},
-                      LineCase{"FarBothWays", {-2000, 2019}, {2000, -1981}, psSolid},
-                      LineCase{"DottedFromOutside", {-7, 20}, {60, 25}, psDot},
-                      LineCase{"DottedFallingSteep", {20, 90}, {8, -31}, psDot}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, RasterLineTest,
+                         ::testing::Values(LineCase{"Horizontal", {3, 7}, {30, 7}, psSolid},
+                                           LineCase{"HorizontalBackwards", {30, 7}, {3, 7}, psSolid},
+                                           LineCase{"VerticalUp", {12, 38}, {12, 1}, psSolid},
+                                           LineCase{"ShallowRising", {2, 30}, {37, 21}, psSolid},
+                                           LineCase{"SteepFalling", {35, 2}, {26, 39}, psSolid},
+                                           LineCase{"HalvesRoundUp", {0, 0}, {4, 2}, psSolid},
+                                           LineCase{"EntersThroughTheTop", {10, -50}, {30, 60}, psSolid},
+                                           LineCase{"EntersThroughTheLeftSteep", {-30, -60}, {30, 90}, psSolid},
+                                           LineCase{"LeavesThroughTheBottom", {5, 5}, {25, 500}, psSolid},
+                                           LineCase{"FarBothWays", {-2000, 2019}, {2000, -1981}, psSolid},
+                                           LineCase{"DottedFromOutside", {-7, 20}, {60, 25}, psDot},
+                                           LineCase{"DottedFallingSteep", {20, 90}, {8, -31}, psDot}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FillCase {
   const char* name;

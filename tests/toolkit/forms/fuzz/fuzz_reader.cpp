@@ -17,15 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const auto root = ReadComponentFromText(text);
     static_cast<void>(WriteComponentToText(root.get()));
-  } catch (const EReadError&) {
-  }
+  } catch (const EReadError&) {}
   // The same into an existing root, which must be left as it was found.
   TFxForm form(nullptr);
   try {
     ReadComponentResource(&form, text);
   } catch (const EReadError&) {
-    if (form.ComponentCount() != 0 || form.Gauge1 || form.Panel1 || !form.ComponentState().Empty())
-      __builtin_trap();
+    if (form.ComponentCount() != 0 || form.Gauge1 || form.Panel1 || !form.ComponentState().Empty()) __builtin_trap();
   }
   return 0;
 }

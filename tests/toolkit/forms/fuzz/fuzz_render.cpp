@@ -66,8 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   try {
     PaintBothWays(*root);
-  } catch (const EOutOfResources&) {
-  }
+  } catch (const EOutOfResources&) {}
   // What the writer stores reads back. (Not always as the same text: zones
   // of equal position change places at every sort, by design.)
   const std::unique_ptr<TComponent> again = ReadComponentFromText(WriteComponentToText(root.get()));
