@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "gauge/orbimeter.h"
 #include "orbimeter_front_end.h"
@@ -24,6 +25,39 @@ namespace {
 constexpr int kImplicitExtent = 200;
 
 }  // namespace
+
+// A change of the application's palette reaches the application object, not
+// the windows of Qt Quick: one filter on the application tells every item,
+// rather than one filter an item looking at every event of the program.
+class OrbimeterItemPaletteWatch final : public QObject {
+ public:
+  static void Add(OrbimeterItem* item) {
+    if (!watch_) {
+      watch_ = new OrbimeterItemPaletteWatch(QCoreApplication::instance());
+      QCoreApplication::instance()->installEventFilter(watch_);
+    }
+    watch_->items_.emplace_back(item);
+  }
+  static void Remove(OrbimeterItem* item) {
+    if (watch_) std::erase(watch_->items_, item);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ApplicationPaletteChange && watched == parent()) {
+      // A handler of one item's announcement may delete another.
+      const std::vector<QPointer<OrbimeterItem>> items = items_;
+      for (const QPointer<OrbimeterItem>& item : items)
+        if (item) item->followPalette();
+    }
+    return false;
+  }
+
+ private:
+  using QObject::QObject;
+
+  static inline QPointer<OrbimeterItemPaletteWatch> watch_;
+  std::vector<QPointer<OrbimeterItem>> items_;
+};
 
 // The gauge that reports to its item. It has no window: it paints only its
 // face, into the item's picture of it; the needles are the scene graph's.
@@ -75,7 +109,7 @@ OrbimeterItem::OrbimeterItem(QQuickItem* parent)
   followSize();
   OrbimeterUseSystemColors(*gauge_);
   followPalette();
-  QCoreApplication::instance()->installEventFilter(this);
+  OrbimeterItemPaletteWatch::Add(this);
   views_ = std::make_unique<OrbimeterViews>(this, QQuickItem::staticMetaObject, gauge_.get());
   OrbimeterRegisterErrorTarget(gauge_.get(), this);
   OrbimeterReportErrorsTheQtWay();
@@ -84,6 +118,7 @@ OrbimeterItem::OrbimeterItem(QQuickItem* parent)
 // The objects of the lists keep their values and outlive the gauge; a gauge
 // still inside one of its events goes when the event loop comes round.
 OrbimeterItem::~OrbimeterItem() {
+  OrbimeterItemPaletteWatch::Remove(this);
   gauge_->Release();
   OrbimeterUnregisterErrorTarget(gauge_.get());
   for (const QPointer<OrbimeterNeedle>& n : needleList_)
@@ -137,22 +172,17 @@ void OrbimeterItem::geometryChange(const QRectF& newGeometry, const QRectF& oldG
 }
 
 // In another window the pictures are made at its pixel ratio, and in the
-// palette's colours for its state.
+// palette's colours for its state; the window's activation chooses the
+// palette's group.
 void OrbimeterItem::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickItem::itemChange(change, value);
+  if (change == ItemSceneChange) {
+    disconnect(windowActivation_);
+    if (value.window)
+      windowActivation_ = connect(value.window, &QWindow::activeChanged, this, &OrbimeterItem::followPalette);
+  }
   if (change == ItemSceneChange || change == ItemEnabledHasChanged) followPalette();
   if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) faceChanged();
-}
-
-// A change of the application's palette reaches the application object,
-// not the windows of Qt Quick; the window's activation chooses the
-// palette's group.
-bool OrbimeterItem::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if ((type == QEvent::ApplicationPaletteChange && watched == QCoreApplication::instance()) ||
-      ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && watched == window()))
-    followPalette();
-  return QQuickItem::eventFilter(watched, event);
 }
 
 // Where its colours are left at the system's, the gauge takes them from the

@@ -70,12 +70,12 @@ class OrbimeterItem : public QQuickItem {
   void componentComplete() override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
   void itemChange(ItemChange change, const ItemChangeData& value) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void updatePolish() override;
   QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
  private:
   class Gauge;
+  friend class OrbimeterItemPaletteWatch;
   void announceChanges(unsigned parts);
   void faceChanged();
   void needlesChanged();
@@ -98,6 +98,7 @@ class OrbimeterItem : public QQuickItem {
   std::vector<OrbimeterNeedleLayer*> needleLayers_;  // child items, in the needles' order
   std::vector<QPointer<OrbimeterZone>> zoneList_;
   std::vector<QPointer<OrbimeterNeedle>> needleList_;
+  QMetaObject::Connection windowActivation_;  // of the window it is in
 };
 
 // OrbimeterZone and OrbimeterNeedle as QML types, creatable: an object made
