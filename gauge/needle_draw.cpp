@@ -41,7 +41,7 @@ TNeedleFrame FrameOf(const TNeedle& needle, const TRect& rect, long double start
 
 bool AntiAliased(const TNeedle& needle) {
   const TCustomOrbimeter* gauge = needle.Gauge();
-  return gauge && gauge->UseGDIPlus() && IsGDIPlusLoaded();
+  return gauge && gauge->DrawsAntiAliased();
 }
 
 }  // namespace

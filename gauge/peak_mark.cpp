@@ -64,7 +64,7 @@ void TNeedle::DrawPeakMark(TCanvas* Canvas, const TRect& Rect, long double Start
   const TPeakMarkLine line = PeakMarkOf(*this, FPeakShown, Rect, StartAngle, CenterX, CenterY, Radius);
   if (!PeakMarkFits(line)) return;
   const TCustomOrbimeter* gauge = Gauge();
-  if (gauge->UseGDIPlus() && IsGDIPlusLoaded()) {
+  if (gauge->DrawsAntiAliased()) {
     TGPGraphics graphics(Canvas->Handle());
     TGPPen pen(ColorToARGB(FColor), static_cast<REAL>(line.PenWidth));
     graphics.SetSmoothingMode(SmoothingModeAntiAlias);

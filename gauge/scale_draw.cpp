@@ -3,7 +3,6 @@
 // empty, copied to the canvas at every call, unless it found no room.
 #include <algorithm>
 
-#include "drawing/DynamicGDIPlusAPI.h"
 #include "gauge/layout.h"
 #include "gauge/orbimeter.h"
 #include "gauge/scale_back_ends_p.h"
@@ -77,7 +76,7 @@ long double TScale::PixelScale() const { return FGauge ? FGauge->PixelScale() : 
 bool TScale::ShowsParentBackground() const { return FGauge && FGauge->UsesParentBackground(); }
 
 void TScale::Render(TCanvas* Canvas, const TRect& Rect, const TDialView& View) {
-  const bool gdiPlus = FGauge && FGauge->UseGDIPlus() && IsGDIPlusLoaded();
+  const bool gdiPlus = FGauge && FGauge->DrawsAntiAliased();
   FBuffer->SetPixelFormat(gdiPlus ? pf24bit : pfDevice);
   FBuffer->SetWidth(SaturateInt32(Rect.Width()));
   FBuffer->SetHeight(SaturateInt32(Rect.Height()));
