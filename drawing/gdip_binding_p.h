@@ -16,6 +16,7 @@ namespace orbimeter {
   X(cairo_image_surface_create_for_data) \
   X(cairo_surface_status)                \
   X(cairo_surface_flush)                 \
+  X(cairo_surface_mark_dirty)            \
   X(cairo_surface_destroy)               \
   X(cairo_create)                        \
   X(cairo_destroy)                       \

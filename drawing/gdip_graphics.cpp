@@ -56,6 +56,14 @@ void SetSourceARGB(const GpGraphics& graphics, ARGB color) {
                                      (color & 0xFF) / 255.0, ((color >> 24) & 0xFF) / 255.0);
 }
 
+bool FillByCoverage(const GpGraphics& graphics, const TCoverageFill& fill, ARGB color) {
+  if (!graphics.AntiAlias) return false;
+  graphics.Api.cairo_surface_flush(graphics.Surface);
+  if (!fill.Fill(graphics.Pixels, color)) return false;
+  graphics.Api.cairo_surface_mark_dirty(graphics.Surface);
+  return true;
+}
+
 GpStatus DrawingStatus(const GpGraphics& graphics) {
   return graphics.Api.cairo_status(graphics.Cr) == CAIRO_STATUS_SUCCESS ? Ok : GenericError;
 }
@@ -93,6 +101,7 @@ GpStatus CreateGraphicsOver(std::uint8_t* bits, int width, int height, int strid
     api.cairo_surface_destroy(native->Surface);
     return fail(OutOfMemory);
   }
+  native->Pixels = {bits, width, height, stride};
   native->Cr = api.cairo_create(native->Surface);
   if (api.cairo_status(native->Cr) != CAIRO_STATUS_SUCCESS) {
     api.cairo_destroy(native->Cr);
@@ -137,6 +146,7 @@ GpStatus GdipSetSmoothingMode(GpGraphics* graphics, GpSmoothingMode mode) {
     default: return InvalidParameter;
   }
   graphics->Api.cairo_set_antialias(graphics->Cr, antialias);
+  graphics->AntiAlias = antialias != CAIRO_ANTIALIAS_NONE;
   return Ok;
 }
 

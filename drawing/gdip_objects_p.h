@@ -9,6 +9,7 @@
 
 #include "drawing/DynamicGDIPlusAPI.h"
 #include "drawing/gdip_binding_p.h"
+#include "drawing/gdip_coverage_p.h"
 
 namespace orbimeter {
 
@@ -30,6 +31,9 @@ struct GpGraphics {
   double OffsetX = 0;
   double OffsetY = 0;
   cairo_antialias_t TextAntialias = CAIRO_ANTIALIAS_DEFAULT;
+  // The surface's pixels, for shapes filled without cairo while anti-aliasing.
+  TCoverageTarget Pixels;
+  bool AntiAlias = false;
 };
 
 struct GpPen {
@@ -80,6 +84,11 @@ GpStatus CheckY(const GpGraphics& graphics, std::initializer_list<double> ys);
 const TSolidFill* SolidFillOf(const GpBrush* brush);
 
 void SetSourceARGB(const GpGraphics& graphics, ARGB color);
+
+// Fills the polygons (in device coordinates: logical minus the offset) by
+// exact coverage when anti-aliasing and they lie on the surface; false when
+// the caller must draw them with cairo.
+bool FillByCoverage(const GpGraphics& graphics, const TCoverageFill& fill, ARGB color);
 
 // Ok, or GenericError once cairo has put the context in an error state.
 GpStatus DrawingStatus(const GpGraphics& graphics);

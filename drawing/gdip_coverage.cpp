@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+// Polygons filled by exact area coverage. Each edge adds, row by row, how
+// much of every pixel it passes lies to its right, as differences along the
+// row; a running sum along the row then gives each pixel's covered share
+// (signed by the edges' direction, so a hole turning the other way cancels).
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <utility>
+
+#include "drawing/gdip_coverage_p.h"
+
+namespace orbimeter {
+
+namespace {
+
+// Per-row differences of coverage over the polygons' box, kept all zero
+// between fills: the blending pass clears what it reads. Each row also
+// marks which chunks of columns its edges touched: between them the sum
+// stays the same, so a band's inside and its hole are filled or skipped in
+// runs rather than summed cell by cell.
+struct TAccumulator {
+  std::vector<float> Cells;
+  std::vector<std::uint64_t> Touched;  // bit k: columns [k << Shift, (k + 1) << Shift)
+  std::vector<int> First, Last;        // the touched columns themselves
+  int Width = 0;
+  int Shift = 0;
+
+  void Reset(int width, int rows) {
+    Width = width;
+    if (Cells.size() < static_cast<std::size_t>(width) * rows) Cells.resize(static_cast<std::size_t>(width) * rows);
+    Touched.assign(rows, 0);
+    First.assign(rows, width);
+    Last.assign(rows, 0);
+    for (Shift = 3; (width - 1) >> Shift >= 64;) ++Shift;
+  }
+  float* Row(int row) { return Cells.data() + static_cast<std::size_t>(row) * Width; }
+  void Touch(int row, int first, int last) {
+    // Unsigned: the shift past bit 63 gives 0, and the difference still the run of bits.
+    Touched[row] |= (std::uint64_t{2} << (last >> Shift)) - (std::uint64_t{1} << (first >> Shift));
+    First[row] = std::min(First[row], first);
+    Last[row] = std::max(Last[row], last);
+  }
+};
+
+int Ceiling(double nonNegative) {
+  const int whole = static_cast<int>(nonNegative);
+  return whole + (whole < nonNegative);
+}
+
+double HalfSquare(double u) { return u > 0 ? u * u / 2 : 0; }
+
+// How much of column [c, c + 1) lies right of an edge whose x runs evenly
+// over [left, right], times (right - left): the ramp x -> clamp(c + 1 - x, 0, 1)
+// integrated over the edge's x.
+double RightOfTimesSpan(int c, double left, double right) {
+  const double t = c + 1.0;
+  return HalfSquare(t - left) - HalfSquare(t - right) - HalfSquare(t - 1 - left) + HalfSquare(t - 1 - right);
+}
+
+// Adds one edge, in coordinates relative to the box's corner. Downward
+// edges add, upward ones subtract.
+void Accumulate(TAccumulator& acc, TDevicePoint a, TDevicePoint b) {
+  if (a.Y == b.Y) return;
+  double sign = 1;
+  if (a.Y > b.Y) {
+    std::swap(a, b);
+    sign = -1;
+  }
+  const double dxdy = (b.X - a.X) / (b.Y - a.Y);
+  // Coordinates here are never negative, so truncation is floor.
+  const int firstRow = static_cast<int>(a.Y), lastRow = Ceiling(b.Y) - 1;
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const double top = std::max<double>(row, a.Y), bottom = std::min<double>(row + 1, b.Y);
+    if (bottom <= top) continue;
+    const double x0 = a.X + (top - a.Y) * dxdy, x1 = a.X + (bottom - a.Y) * dxdy;
+    const double left = std::min(x0, x1), right = std::max(x0, x1);
+    const double height = sign * (bottom - top);
+    const int first = static_cast<int>(left);
+    float* cells = acc.Row(row);
+    if (right <= first + 1 || right - left < 1e-9) {
+      // Within one column: its share right of the edge is that of the edge's middle.
+      const double share = first + 1 - (left + right) / 2;
+      cells[first] += static_cast<float>(height * share);
+      cells[first + 1] += static_cast<float>(height * (1 - share));
+      acc.Touch(row, first, first + 1);
+      continue;
+    }
+    const int last = Ceiling(right);
+    const double perSpan = height / (right - left);
+    double before = 0;
+    for (int c = first; c <= last; ++c) {
+      const double now = c == last ? height : perSpan * RightOfTimesSpan(c, left, right);
+      cells[c] += static_cast<float>(now - before);
+      before = now;
+    }
+    acc.Touch(row, first, last);
+  }
+}
+
+// Each byte of x times a / 255, rounded as pixman rounds, two bytes at a
+// time in the lanes 0x00FF00FF.
+std::uint32_t Times(std::uint32_t x, std::uint32_t a) {
+  const auto pair = [a](std::uint32_t lanes) {
+    const std::uint32_t t = (lanes & 0x00FF00FF) * a + 0x00800080;
+    return ((t + ((t >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+  };
+  return pair(x) | pair(x >> 8) << 8;
+}
+
+// Source over destination, both premultiplied, the source scaled by the
+// coverage first. No byte overflows: each of the source's is at most its
+// alpha, and each of the kept destination's at most 255 minus that alpha.
+void Blend(std::uint32_t& pixel, std::uint32_t source, std::uint32_t coverage) {
+  if (coverage == 255 && source >> 24 == 255) {
+    pixel = source;
+    return;
+  }
+  const std::uint32_t scaled = Times(source, coverage);
+  pixel = scaled + Times(pixel, 255 - (scaled >> 24));
+}
+
+void BlendRun(std::uint32_t* pixels, int count, std::uint32_t source, std::uint32_t coverage) {
+  if (coverage == 255 && source >> 24 == 255) std::fill_n(pixels, std::max(count, 0), source);
+  else
+    for (int i = 0; i < count; ++i) Blend(pixels[i], source, coverage);
+}
+
+// A running sum of signed coverage as the 8-bit coverage of a pixel.
+std::uint32_t Coverage(float sum) { return static_cast<std::uint32_t>(std::min(std::fabs(sum), 1.0f) * 255 + 0.5f); }
+
+std::uint32_t Premultiplied(ARGB color) {
+  const std::uint32_t alpha = color >> 24;
+  return (Times(color, alpha) & 0x00FFFFFF) | alpha << 24;
+}
+
+}  // namespace
+
+void TCoverageFill::AddPolygon(const TDevicePoint* points, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const TDevicePoint p = points[i];
+    FFinite = FFinite && std::isfinite(p.X) && std::isfinite(p.Y);
+    const bool first = FEdges.empty();
+    FMinX = first ? p.X : std::min(FMinX, p.X);
+    FMaxX = first ? p.X : std::max(FMaxX, p.X);
+    FMinY = first ? p.Y : std::min(FMinY, p.Y);
+    FMaxY = first ? p.Y : std::max(FMaxY, p.Y);
+    FEdges.push_back({p, points[(i + 1) % count]});
+  }
+}
+
+bool TCoverageFill::Fill(const TCoverageTarget& target, ARGB color) const {
+  if (FEdges.empty()) return true;
+  if (!FFinite || FMinX < 0 || FMinY < 0 || FMaxX > target.Width || FMaxY > target.Height) return false;
+  const int left = static_cast<int>(std::floor(FMinX)), top = static_cast<int>(std::floor(FMinY));
+  const int width = static_cast<int>(std::ceil(FMaxX)) - left + 2;
+  const int rows = std::max(static_cast<int>(std::ceil(FMaxY)) - top, 0);
+  thread_local TAccumulator acc;
+  acc.Reset(width, rows);
+  for (const TEdge& e : FEdges) Accumulate(acc, {e.From.X - left, e.From.Y - top}, {e.To.X - left, e.To.Y - top});
+
+  const std::uint32_t source = Premultiplied(color);
+  const int shown = target.Width - left;  // columns past it are off the surface
+  for (int row = 0; row < rows; ++row) {
+    float* cells = acc.Row(row);
+    auto* pixels =
+        reinterpret_cast<std::uint32_t*>(target.Bits + static_cast<std::ptrdiff_t>(top + row) * target.Stride) + left;
+    float sum = 0;
+    int c = 0;
+    for (std::uint64_t touched = std::exchange(acc.Touched[row], 0); touched;) {
+      const int chunk = std::countr_zero(touched), run = std::countr_one(touched >> chunk);
+      touched &= run + chunk >= 64 ? 0 : ~std::uint64_t{0} << (run + chunk);
+      // Up to the touched run, the sum stays what it was.
+      const int start = std::max(chunk << acc.Shift, acc.First[row]);
+      const int stop = std::min((chunk + run) << acc.Shift, acc.Last[row] + 1);
+      if (const std::uint32_t coverage = Coverage(sum))
+        BlendRun(pixels + c, std::min(start, shown) - std::min(c, shown), source, coverage);
+      for (c = start; c < stop; ++c) {
+        sum += cells[c];
+        cells[c] = 0;
+        if (const std::uint32_t coverage = Coverage(sum); coverage && c < shown) Blend(pixels[c], source, coverage);
+      }
+    }
+    // Past the last touched column every outline has closed: nothing is covered.
+  }
+  return true;
+}
+
+}  // namespace orbimeter
