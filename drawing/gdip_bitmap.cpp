@@ -6,6 +6,7 @@
 #include <new>
 
 #include "drawing/gdip_objects_p.h"
+#include "drawing/gdip_pixels_p.h"
 
 namespace orbimeter {
 
@@ -41,6 +42,30 @@ GpStatus GdipGetBitmapGraphicsContext(GpBitmap* bitmap, GpGraphics** graphics) {
                             bitmap->Width * 4, 0, 0, graphics);
 }
 
+namespace {
+
+// A picture that lies wholly on the surface is blended row by row, as
+// cairo's paint would, without cairo's setup for every picture. False when
+// it reaches off the surface.
+bool PutDown(const GpGraphics& g, const GpBitmap& bitmap, INT x, INT y) {
+  // The picture's pixel (0, 0) on the pixel whose centre is (x, y).
+  const double left = x - 0.5 - g.OffsetX, top = y - 0.5 - g.OffsetY;
+  const TCoverageTarget& target = g.Pixels;
+  if (left < 0 || top < 0 || left + bitmap.Width > target.Width || top + bitmap.Height > target.Height) return false;
+  g.Api.cairo_surface_flush(g.Surface);
+  for (INT row = 0; row < bitmap.Height; ++row) {
+    auto* pixels =
+        reinterpret_cast<std::uint32_t*>(target.Bits + (static_cast<std::ptrdiff_t>(top) + row) * target.Stride) +
+        static_cast<std::ptrdiff_t>(left);
+    const std::uint32_t* source = bitmap.Pixels.data() + static_cast<std::size_t>(row) * bitmap.Width;
+    for (INT column = 0; column < bitmap.Width; ++column) BlendOver(pixels[column], source[column]);
+  }
+  g.Api.cairo_surface_mark_dirty(g.Surface);
+  return true;
+}
+
+}  // namespace
+
 GpStatus GdipDrawBitmapI(GpGraphics* graphics, GpBitmap* bitmap, INT x, INT y) {
   if (const GpStatus status = CheckGraphics(graphics); status != Ok) return status;
   if (!bitmap) return InvalidParameter;
@@ -51,6 +76,7 @@ GpStatus GdipDrawBitmapI(GpGraphics* graphics, GpBitmap* bitmap, INT x, INT y) {
       status != Ok)
     return status;
   const GpGraphics& g = *graphics;
+  if (PutDown(g, *bitmap, x, y)) return DrawingStatus(g);
   const TCairoApi& api = g.Api;
   cairo_surface_t* source =
       api.cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap->Pixels.data()),

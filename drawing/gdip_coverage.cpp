@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "drawing/gdip_coverage_p.h"
+#include "drawing/gdip_pixels_p.h"
 
 namespace orbimeter {
 
@@ -98,26 +99,9 @@ void Accumulate(TAccumulator& acc, TDevicePoint a, TDevicePoint b) {
   }
 }
 
-// Each byte of x times a / 255, rounded as pixman rounds, two bytes at a
-// time in the lanes 0x00FF00FF.
-std::uint32_t Times(std::uint32_t x, std::uint32_t a) {
-  const auto pair = [a](std::uint32_t lanes) {
-    const std::uint32_t t = (lanes & 0x00FF00FF) * a + 0x00800080;
-    return ((t + ((t >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-  };
-  return pair(x) | pair(x >> 8) << 8;
-}
-
-// Source over destination, both premultiplied, the source scaled by the
-// coverage first. No byte overflows: each of the source's is at most its
-// alpha, and each of the kept destination's at most 255 minus that alpha.
+// The source scaled by the coverage, over the pixel.
 void Blend(std::uint32_t& pixel, std::uint32_t source, std::uint32_t coverage) {
-  if (coverage == 255 && source >> 24 == 255) {
-    pixel = source;
-    return;
-  }
-  const std::uint32_t scaled = Times(source, coverage);
-  pixel = scaled + Times(pixel, 255 - (scaled >> 24));
+  BlendOver(pixel, coverage == 255 ? source : TimesPixel(source, coverage));
 }
 
 void BlendRun(std::uint32_t* pixels, int count, std::uint32_t source, std::uint32_t coverage) {
@@ -131,7 +115,7 @@ std::uint32_t Coverage(float sum) { return static_cast<std::uint32_t>(std::min(s
 
 std::uint32_t Premultiplied(ARGB color) {
   const std::uint32_t alpha = color >> 24;
-  return (Times(color, alpha) & 0x00FFFFFF) | alpha << 24;
+  return (TimesPixel(color, alpha) & 0x00FFFFFF) | alpha << 24;
 }
 
 }  // namespace
@@ -166,6 +150,7 @@ bool TCoverageFill::Fill(const TCoverageTarget& target, ARGB color) const {
     auto* pixels =
         reinterpret_cast<std::uint32_t*>(target.Bits + static_cast<std::ptrdiff_t>(top + row) * target.Stride) + left;
     float sum = 0;
+    std::uint32_t coverage = 0;
     int c = 0;
     for (std::uint64_t touched = std::exchange(acc.Touched[row], 0); touched;) {
       const int chunk = std::countr_zero(touched), run = std::countr_one(touched >> chunk);
@@ -173,12 +158,13 @@ bool TCoverageFill::Fill(const TCoverageTarget& target, ARGB color) const {
       // Up to the touched run, the sum stays what it was.
       const int start = std::max(chunk << acc.Shift, acc.First[row]);
       const int stop = std::min((chunk + run) << acc.Shift, acc.Last[row] + 1);
-      if (const std::uint32_t coverage = Coverage(sum))
-        BlendRun(pixels + c, std::min(start, shown) - std::min(c, shown), source, coverage);
+      if (coverage) BlendRun(pixels + c, std::min(start, shown) - std::min(c, shown), source, coverage);
       for (c = start; c < stop; ++c) {
-        sum += cells[c];
-        cells[c] = 0;
-        if (const std::uint32_t coverage = Coverage(sum); coverage && c < shown) Blend(pixels[c], source, coverage);
+        if (cells[c] != 0) {
+          sum += std::exchange(cells[c], 0.0f);
+          coverage = Coverage(sum);
+        }
+        if (coverage && c < shown) Blend(pixels[c], source, coverage);
       }
     }
     // Past the last touched column every outline has closed: nothing is covered.

@@ -11,6 +11,33 @@ namespace {
 constexpr int kStampPixels = 128 * 128;
 constexpr std::size_t kStamps = 8;
 
+bool OpaqueOrClear(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(row[x]) != 0 && qAlpha(row[x]) != 255) return false;
+  }
+  return true;
+}
+
+// Copies the stamp's opaque pixels with its corner on a whole pixel, cut to
+// the target: what a painter drawing it there gives, without a painter for
+// every ellipse. False when the corner is not on a whole pixel.
+bool CopyOpaque(QImage& target, const TEllipseStamp& stamp, qreal left, qreal top) {
+  if (!stamp.opaqueOrClear || left != std::floor(left) || top != std::floor(top) ||
+      !IsSafeForQt(QRectF(left, top, stamp.image.width(), stamp.image.height())))
+    return false;
+  const QRect onTarget =
+      QRect(static_cast<int>(left), static_cast<int>(top), stamp.image.width(), stamp.image.height()) & target.rect();
+  for (int y = onTarget.top(); y <= onTarget.bottom(); ++y) {
+    auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+    const auto* in = reinterpret_cast<const QRgb*>(stamp.image.constScanLine(y - static_cast<int>(top)));
+    for (int x = onTarget.left(); x <= onTarget.right(); ++x)
+      if (const QRgb pixel = in[x - static_cast<int>(left)]; qAlpha(pixel) == 255) out[x] = pixel;
+  }
+  return true;
+}
+
 }  // namespace
 
 void PaintEllipse(QPainter& painter, const QRectF& box, const TStroke& stroke, const TBrush& brush) {
@@ -46,11 +73,13 @@ bool DrawEllipseStamp(TCanvasCache& cache, QImage& target, const TEllipse& e, co
     BeginPainter(painter, stamp.image);
     PaintEllipse(painter, QRectF(margin, margin, width - 1, height - 1), stroke, brush);
     painter.end();
+    stamp.opaqueOrClear = OpaqueOrClear(stamp.image);
     cache.ellipses.push_back(std::move(stamp));
   } else {
     std::rotate(found, found + 1, cache.ellipses.end());
   }
   const TEllipseStamp& stamp = cache.ellipses.back();
+  if (CopyOpaque(target, stamp, e.left - stamp.margin, e.top - stamp.margin)) return true;
   QPainter painter;
   BeginPainter(painter, target);
   painter.drawImage(QPointF(e.left - stamp.margin, e.top - stamp.margin), stamp.image);

@@ -41,6 +41,8 @@ struct TEllipseStamp {
   bool brushSolid = false;
   int margin = 0;
   QImage image;
+  // Every pixel either opaque or clear: put down by copying the opaque ones.
+  bool opaqueOrClear = false;
 };
 
 // The Qt font made from the canvas's TFont, rebuilt only after the font

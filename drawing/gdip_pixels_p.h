@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Inside the drawing service only: blending premultiplied ARGB32 pixels as
+// pixman does, for what the service writes into a surface without cairo.
+#include <cstdint>
+
+namespace orbimeter {
+
+// Each byte of x times a / 255, rounded as pixman rounds, two bytes at a
+// time in the lanes 0x00FF00FF.
+inline std::uint32_t TimesPixel(std::uint32_t x, std::uint32_t a) {
+  const auto pair = [a](std::uint32_t lanes) {
+    const std::uint32_t t = (lanes & 0x00FF00FF) * a + 0x00800080;
+    return ((t + ((t >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+  };
+  return pair(x) | pair(x >> 8) << 8;
+}
+
+// A premultiplied source over the pixel. No byte overflows: each of the
+// source's is at most its alpha, and each of the kept pixel's at most 255
+// minus that alpha.
+inline void BlendOver(std::uint32_t& pixel, std::uint32_t source) {
+  const std::uint32_t alpha = source >> 24;
+  if (alpha == 255) pixel = source;
+  else if (source != 0) pixel = source + TimesPixel(pixel, 255 - alpha);
+}
+
+}  // namespace orbimeter
