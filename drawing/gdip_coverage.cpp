@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <new>
 #include <utility>
 
 #include "drawing/gdip_coverage_p.h"
@@ -121,9 +122,15 @@ std::uint32_t Premultiplied(ARGB color) {
 }  // namespace
 
 void TCoverageFill::AddPolygon(const TDevicePoint* points, std::size_t count) {
+  try {
+    FEdges.reserve(FEdges.size() + count);
+  } catch (const std::bad_alloc&) {
+    FUsable = false;
+    return;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     const TDevicePoint p = points[i];
-    FFinite = FFinite && std::isfinite(p.X) && std::isfinite(p.Y);
+    FUsable = FUsable && std::isfinite(p.X) && std::isfinite(p.Y);
     const bool first = FEdges.empty();
     FMinX = first ? p.X : std::min(FMinX, p.X);
     FMaxX = first ? p.X : std::max(FMaxX, p.X);
@@ -135,12 +142,16 @@ void TCoverageFill::AddPolygon(const TDevicePoint* points, std::size_t count) {
 
 bool TCoverageFill::Fill(const TCoverageTarget& target, ARGB color) const {
   if (FEdges.empty()) return true;
-  if (!FFinite || FMinX < 0 || FMinY < 0 || FMaxX > target.Width || FMaxY > target.Height) return false;
+  if (!FUsable || FMinX < 0 || FMinY < 0 || FMaxX > target.Width || FMaxY > target.Height) return false;
   const int left = static_cast<int>(std::floor(FMinX)), top = static_cast<int>(std::floor(FMinY));
   const int width = static_cast<int>(std::ceil(FMaxX)) - left + 2;
   const int rows = std::max(static_cast<int>(std::ceil(FMaxY)) - top, 0);
   thread_local TAccumulator acc;
-  acc.Reset(width, rows);
+  try {
+    acc.Reset(width, rows);
+  } catch (const std::bad_alloc&) {
+    return false;  // cairo draws it, in the little memory it needs
+  }
   for (const TEdge& e : FEdges) Accumulate(acc, {e.From.X - left, e.From.Y - top}, {e.To.X - left, e.To.Y - top});
 
   const std::uint32_t source = Premultiplied(color);

@@ -34,7 +34,8 @@ class TCoverageFill {
   void AddPolygon(const TDevicePoint* points, std::size_t count);
   // Blends the colour (straight ARGB) over every pixel by the area the
   // polygons cover in it. False, with nothing drawn, when a point lies
-  // outside the target or is not finite: the caller then draws otherwise.
+  // outside the target or is not finite, or memory ran out: the caller then
+  // draws otherwise.
   bool Fill(const TCoverageTarget& target, ARGB color) const;
 
  private:
@@ -43,7 +44,7 @@ class TCoverageFill {
   };
   std::vector<TEdge> FEdges;
   double FMinX = 0, FMinY = 0, FMaxX = 0, FMaxY = 0;
-  bool FFinite = true;
+  bool FUsable = true;  // every point finite, and memory for every edge
 };
 
 }  // namespace orbimeter

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 #include <numbers>
 #include <vector>
 
@@ -200,7 +201,12 @@ bool FillArcBand(const GpGraphics& g, const GpPen& pen, TVec centre, double radi
   if (!(wanted <= 1 << 14)) return false;
   const auto chords = static_cast<std::size_t>(std::max(1.0, wanted));
   const TDevicePoint c = Device(g, centre);
-  std::vector<TDevicePoint> band(2 * chords + 2);
+  std::vector<TDevicePoint> band;
+  try {
+    band.resize(2 * chords + 2);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   for (std::size_t k = 0; k <= chords; ++k) {
     const double angle = from + (to - from) * static_cast<double>(k) / static_cast<double>(chords);
     const double cosine = std::cos(angle), sine = std::sin(angle);
