@@ -50,16 +50,6 @@ int Ceiling(double nonNegative) {
   return whole + (whole < nonNegative);
 }
 
-double HalfSquare(double u) { return u > 0 ? u * u / 2 : 0; }
-
-// How much of column [c, c + 1) lies right of an edge whose x runs evenly
-// over [left, right], times (right - left): the ramp x -> clamp(c + 1 - x, 0, 1)
-// integrated over the edge's x.
-double RightOfTimesSpan(int c, double left, double right) {
-  const double t = c + 1.0;
-  return HalfSquare(t - left) - HalfSquare(t - right) - HalfSquare(t - 1 - left) + HalfSquare(t - 1 - right);
-}
-
 // Adds one edge, in coordinates relative to the box's corner. Downward
 // edges add, upward ones subtract.
 void Accumulate(TAccumulator& acc, TDevicePoint a, TDevicePoint b) {
@@ -88,14 +78,21 @@ void Accumulate(TAccumulator& acc, TDevicePoint a, TDevicePoint b) {
       acc.Touch(row, first, first + 1);
       continue;
     }
+    // Across several columns the share of each column right of the edge,
+    // which runs evenly over [left, right]: a square ramp in the first and
+    // last, an even step between. `now` is the share times the height.
     const int last = Ceiling(right);
     const double perSpan = height / (right - left);
-    double before = 0;
-    for (int c = first; c <= last; ++c) {
-      const double now = c == last ? height : perSpan * RightOfTimesSpan(c, left, right);
+    double before = perSpan * (first + 1 - left) * (first + 1 - left) / 2;
+    cells[first] += static_cast<float>(before);
+    for (int c = first + 1; c < last - 1; ++c) {
+      const double now = perSpan * (c + 0.5 - left);
       cells[c] += static_cast<float>(now - before);
       before = now;
     }
+    const double now = perSpan * ((last - left - 0.5) - (last - right) * (last - right) / 2);
+    cells[last - 1] += static_cast<float>(now - before);
+    cells[last] += static_cast<float>(height - now);
     acc.Touch(row, first, last);
   }
 }
