@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "drawing/DynamicGDIPlusAPI.h"
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
 #include "toolkit/core/font.h"
@@ -22,6 +23,8 @@ void OrbimeterSurface::EnsureDrawingService() {
   stopsWith = QCoreApplication::instance();
   qAddPostRoutine(StopGdiPlusOnDemand);
 }
+
+bool OrbimeterSurface::LoadDrawingLibrary(const char* libraryName) { return LoadGDIPlus(libraryName); }
 
 namespace {
 

@@ -91,6 +91,10 @@ struct OrbimeterSurface {
   // The drawing service, started for the gauges when the program did not
   // start it, and stopped when the Qt application that they lived in goes.
   ORBIMETER_PRIVATE_EXPORT static void EnsureDrawingService();
+  // For tests: the drawing service's first load opens this library instead
+  // of cairo (one that is missing shows the paths without it). Whether the
+  // service is loaded.
+  ORBIMETER_PRIVATE_EXPORT static bool LoadDrawingLibrary(const char* libraryName);
 
   // Frees a front end's gauge when the front end goes: at once, or, when the
   // front end went from inside one of the gauge's own events (InsideItsEvent),

@@ -2,9 +2,10 @@
 # Installs the build into a fresh prefix and checks what is there: the
 # licence, headers under include/orbimeter/ only and none internal to a layer,
 # liborbimeter with its SONAME and (shared) only the public names of the Qt
-# surface exported (and the share of its insides the QML plugin calls), the
-# Designer plugin and the QML plugin linking it rather than carrying a copy,
-# the QML module loading from the installed tree. Then builds and runs one program against the installed tree twice:
+# surface exported (and the share of its insides its front ends call), the
+# Designer plugin, the QML plugin and the Python module linking it rather
+# than carrying a copy, the QML and Python modules loading from the installed
+# tree. Then builds and runs one program against the installed tree twice:
 # through find_package(Orbimeter) and through pkg-config. Run with cmake -P;
 # the variables come from tests/install.
 function(run)
@@ -83,8 +84,9 @@ if(SHARED)
   endif()
   # Of the Qt surface, only its public classes and the namespace of its enums
   # are exported, and of its helpers only the three whose functions the QML
-  # plugin calls (ORBIMETER_PRIVATE_EXPORT, in no installed header); the rest
-  # (OrbimeterAnnouncer, OrbimeterAccessible ...) are not.
+  # plugin and the Python module call (ORBIMETER_PRIVATE_EXPORT, in no
+  # installed header); the rest (OrbimeterAnnouncer, OrbimeterAccessible ...)
+  # are not.
   output_of(symbols ${NM} -D -C --defined-only ${library})
   # The layers below it live in the namespace orbimeter, and of them only what
   # the installed headers declare is exported: no name of ours is global, and
@@ -138,6 +140,23 @@ if(plugin)
   if(SHARED AND symbols MATCHES "OrbimeterWidget::setValue")
     message(FATAL_ERROR "the Designer plugin carries its own copy of the widget")
   endif()
+endif()
+
+# So does the Python module, imported from the installed site directory.
+if(PYTHON)
+  file(GLOB_RECURSE module ${prefix}/*/orbimeter.cpython*.so)
+  if(NOT module)
+    message(FATAL_ERROR "the Python module was not installed")
+  endif()
+  if(SHARED)
+    output_of(dynamic ${READELF} -d ${module})
+    if(NOT dynamic MATCHES "\\(NEEDED\\) +Shared library: \\[liborbimeter\\.so\\.${SOVERSION}\\]"
+       OR NOT dynamic MATCHES "Library r[a-z]*path: \\[\\\$ORIGIN/")
+      message(FATAL_ERROR "the Python module does not link liborbimeter from ${LIBDIR}:\n${dynamic}")
+    endif()
+  endif()
+  cmake_path(GET module PARENT_PATH site)
+  run(${CMAKE_COMMAND} -E env PYTHONPATH=${site} ${PYTHON} -c "import orbimeter; orbimeter.OrbimeterWidget")
 endif()
 
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/find_package -G ${GENERATOR}
