@@ -75,9 +75,13 @@ endforeach()
 
 # The QML module where Qt looks for modules under a prefix (add the prefix's
 # lib/qt6/qml to QML_IMPORT_PATH, or install into the system's prefix). The
-# package offers its plugin as Orbimeter::QuickPlugin, to find it by.
+# package offers its plugin as Orbimeter::QuickPlugin, to find it by. The
+# plugin finds liborbimeter three folders up, under any prefix.
 if(TARGET orbimeter_quickplugin)
   set(orbimeter_qml_dir ${CMAKE_INSTALL_LIBDIR}/qt6/qml/Orbimeter)
+  if(BUILD_SHARED_LIBS)
+    set_target_properties(orbimeter_quickplugin PROPERTIES INSTALL_RPATH "$ORIGIN/../../..")
+  endif()
   install(TARGETS orbimeter_quickplugin EXPORT OrbimeterTargets LIBRARY DESTINATION ${orbimeter_qml_dir} COMPONENT Runtime)
   install(FILES ${PROJECT_BINARY_DIR}/qml/Orbimeter/qmldir ${PROJECT_BINARY_DIR}/qml/Orbimeter/orbimeter_quick.qmltypes
     DESTINATION ${orbimeter_qml_dir} COMPONENT Runtime)

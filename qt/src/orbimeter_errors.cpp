@@ -36,15 +36,15 @@ void OrbimeterReportError(TObject* sender, const std::exception& error) {
 
 }  // namespace
 
-void OrbimeterReportErrorsTheQtWay() {
+void OrbimeterViews::reportErrorsTheQtWay() {
   static bool installed = false;
   if (installed) return;
   installed = true;
   if (!Application->OnException) Application->OnException = TExceptionEvent(&OrbimeterReportError);
 }
 
-void OrbimeterRegisterErrorTarget(const TCustomOrbimeter* gauge, QObject* frontEnd) {
+void OrbimeterViews::registerErrorTarget(const TCustomOrbimeter* gauge, QObject* frontEnd) {
   OrbimeterErrorTargets().insert(gauge, frontEnd);
 }
 
-void OrbimeterUnregisterErrorTarget(const TCustomOrbimeter* gauge) { OrbimeterErrorTargets().remove(gauge); }
+void OrbimeterViews::unregisterErrorTarget(const TCustomOrbimeter* gauge) { OrbimeterErrorTargets().remove(gauge); }

@@ -17,7 +17,7 @@
 // zone events as its signals, after the gauge's own handlers. It counts how
 // deep it is inside its own events and signals, whose handlers may delete
 // the front end while the gauge's code below them still runs; the front end
-// then leaves the gauge to go later (OrbimeterDisposeGauge). Release, as the
+// then leaves the gauge to go later (OrbimeterSurface::DisposeGauge). Release, as the
 // front end goes, stops every report.
 template <class FrontEnd>
 class OrbimeterFrontEndGauge : public orbimeter::TOrbimeter {

@@ -15,7 +15,7 @@ std::uint32_t ColorRefOf(const QColor& color) {
 
 }  // namespace
 
-TSystemColorTable OrbimeterSystemColors(const QPalette& palette, QPalette::ColorGroup group) {
+TSystemColorTable OrbimeterPalette::SystemColors(const QPalette& palette, QPalette::ColorGroup group) {
   TSystemColorTable table = ClassicSystemColors();
   const auto set = [&](TColor systemColor, QPalette::ColorRole role) {
     table[static_cast<std::size_t>(systemColor & 0xFF)] = ColorRefOf(palette.color(group, role));
@@ -52,7 +52,7 @@ TSystemColorTable OrbimeterSystemColors(const QPalette& palette, QPalette::Color
   return table;
 }
 
-void OrbimeterUseSystemColors(TCustomOrbimeter& gauge) {
+void OrbimeterPalette::UseSystemColors(TCustomOrbimeter& gauge) {
   TScale* scale = gauge.Scale();
   scale->TicksMajor()->SetColor(clWindowText);
   scale->TicksMinor()->SetColor(clWindowText);

@@ -9,19 +9,22 @@
 #include <cmath>
 #include <limits>
 
+#include "drawing/DynamicGDIPlusAPI.h"
 #include "drawing/DynamicGDIPlusOBJ.h"
 #include "gauge/orbimeter.h"
 #include "toolkit/core/font.h"
 
 using namespace orbimeter;
 
-void OrbimeterEnsureDrawingService() {
+void OrbimeterSurface::EnsureDrawingService() {
   StartGdiPlusOnDemand();
   static QPointer<QCoreApplication> stopsWith;
   if (stopsWith == QCoreApplication::instance()) return;
   stopsWith = QCoreApplication::instance();
   qAddPostRoutine(StopGdiPlusOnDemand);
 }
+
+bool OrbimeterSurface::LoadDrawingLibrary(const char* libraryName) { return LoadGDIPlus(libraryName); }
 
 namespace {
 
@@ -36,7 +39,7 @@ class OrbimeterGaugeDisposal final : public QObject {
 
 }  // namespace
 
-void OrbimeterDisposeGauge(std::unique_ptr<TOrbimeter> gauge, bool InsideItsEvent) {
+void OrbimeterSurface::DisposeGauge(std::unique_ptr<TOrbimeter> gauge, bool InsideItsEvent) {
   if (InsideItsEvent) (new OrbimeterGaugeDisposal(std::move(gauge)))->deleteLater();
 }
 
@@ -175,7 +178,7 @@ void OrbimeterSurface::setCaption(TCustomOrbimeter& g, const QString& v) {
 }
 bool OrbimeterSurface::antialiased(const TCustomOrbimeter& g) { return g.UseGDIPlus(); }
 void OrbimeterSurface::setAntialiased(TCustomOrbimeter& g, const bool& v) {
-  if (v) OrbimeterEnsureDrawingService();
+  if (v) EnsureDrawingService();
   g.SetUseGDIPlus(v);
 }
 

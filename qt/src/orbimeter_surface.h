@@ -5,7 +5,8 @@
 // here), the needles' and zones' own properties, and the text forms in
 // which Designer stores zones and needles. Setters go through the gauge's
 // own setters, so its ranges and clamping hold; the gauge then reports the
-// change, which the front end announces.
+// change, which the front end announces. What a front end's own code calls
+// is exported for the QML module (ORBIMETER_PRIVATE_EXPORT).
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "orbimeter/OrbimeterProperties.h"
+#include "orbimeter_private_export.h"
 #include "toolkit/core/colors.h"
 
 namespace orbimeter {
@@ -24,9 +26,9 @@ class TZone;
 }  // namespace orbimeter
 
 struct OrbimeterSurface {
-#define ORBIMETER_SURFACE_ACCESSORS(Type, name, setter, part, doc) \
-  static Type name(const orbimeter::TCustomOrbimeter& gauge);      \
-  static void setter(orbimeter::TCustomOrbimeter& gauge, const Type& value);
+#define ORBIMETER_SURFACE_ACCESSORS(Type, name, setter, part, doc)                     \
+  ORBIMETER_PRIVATE_EXPORT static Type name(const orbimeter::TCustomOrbimeter& gauge); \
+  ORBIMETER_PRIVATE_EXPORT static void setter(orbimeter::TCustomOrbimeter& gauge, const Type& value);
   ORBIMETER_PROPERTY_LIST(ORBIMETER_SURFACE_ACCESSORS)
 #undef ORBIMETER_SURFACE_ACCESSORS
 
@@ -35,7 +37,7 @@ struct OrbimeterSurface {
 
   // A needle's and a zone's own properties; a null needle or zone reads as a
   // new one would and ignores writes.
-  static orbimeter::TNeedle* Needle(const orbimeter::TCustomOrbimeter& gauge, int index);
+  ORBIMETER_PRIVATE_EXPORT static orbimeter::TNeedle* Needle(const orbimeter::TCustomOrbimeter& gauge, int index);
   static double NeedleValue(const orbimeter::TNeedle* needle);
   static void SetNeedleValue(orbimeter::TNeedle* needle, double value);
   static QColor NeedleColor(const orbimeter::TNeedle* needle);
@@ -64,7 +66,7 @@ struct OrbimeterSurface {
   static void SetNeedlePeakHold(orbimeter::TNeedle* needle, int milliseconds);
   static double NeedlePeakFallRate(const orbimeter::TNeedle* needle);
   static void SetNeedlePeakFallRate(orbimeter::TNeedle* needle, double percentPerSecond);
-  static double NeedleDisplayedValue(const orbimeter::TNeedle* needle);
+  ORBIMETER_PRIVATE_EXPORT static double NeedleDisplayedValue(const orbimeter::TNeedle* needle);
 
   static double ZoneUpperEnd(const orbimeter::TZone* zone);
   static void SetZoneUpperEnd(orbimeter::TZone* zone, double upperEnd);
@@ -76,7 +78,8 @@ struct OrbimeterSurface {
   // The band [from, to] in the zones' units: a zone up to `to` in color,
   // after an invisible one up to `from` when the band below ends short of
   // it. Returns the index of the new zone.
-  static int AddZone(orbimeter::TCustomOrbimeter& gauge, double from, double to, const QColor& color);
+  ORBIMETER_PRIVATE_EXPORT static int AddZone(orbimeter::TCustomOrbimeter& gauge, double from, double to,
+                                              const QColor& color);
 
   // The text forms (docs/qt-properties.md): a zone as "upperEnd #rrggbb",
   // with " hidden" when invisible; a needle as "value key=value…".
@@ -84,17 +87,21 @@ struct OrbimeterSurface {
   static bool ReadZone(const QString& text, orbimeter::TZone& zone);
   static QString NeedleText(const orbimeter::TNeedle& needle);
   static bool ReadNeedle(const QString& text, orbimeter::TNeedle& needle);
+
+  // The drawing service, started for the gauges when the program did not
+  // start it, and stopped when the Qt application that they lived in goes.
+  ORBIMETER_PRIVATE_EXPORT static void EnsureDrawingService();
+  // For tests: the drawing service's first load opens this library instead
+  // of cairo (one that is missing shows the paths without it). Whether the
+  // service is loaded.
+  ORBIMETER_PRIVATE_EXPORT static bool LoadDrawingLibrary(const char* libraryName);
+
+  // Frees a front end's gauge when the front end goes: at once, or, when the
+  // front end went from inside one of the gauge's own events (InsideItsEvent),
+  // once the event loop comes round, so that the gauge's code below that
+  // event finishes on a whole object.
+  ORBIMETER_PRIVATE_EXPORT static void DisposeGauge(std::unique_ptr<orbimeter::TOrbimeter> gauge, bool InsideItsEvent);
 };
-
-// The drawing service, started for the gauges when the program did not
-// start it, and stopped when the Qt application that they lived in goes.
-void OrbimeterEnsureDrawingService();
-
-// Frees a front end's gauge when the front end goes: at once, or, when the
-// front end went from inside one of the gauge's own events (InsideItsEvent),
-// once the event loop comes round, so that the gauge's code below that event
-// finishes on a whole object.
-void OrbimeterDisposeGauge(std::unique_ptr<orbimeter::TOrbimeter> gauge, bool InsideItsEvent);
 
 // Colours: a toolkit colour (red in the lowest byte, or a system colour,
 // resolved) as a QColor, and a QColor as the toolkit's RGB. clNone reads as

@@ -10,12 +10,13 @@
 #include "orbimeter/OrbimeterNeedle.h"
 #include "orbimeter/OrbimeterZone.h"
 #include "orbimeter_announcer.h"
+#include "orbimeter_private_export.h"
 
 namespace orbimeter {
 class TCustomOrbimeter;
 }  // namespace orbimeter
 
-class OrbimeterViews {
+class ORBIMETER_PRIVATE_EXPORT OrbimeterViews {
  public:
   // frontEnd's properties below base's are announced; make this once the
   // front end is whole, as it reads them all.
@@ -37,6 +38,17 @@ class OrbimeterViews {
   // when a slot deletes the front end.
   void announce(unsigned parts);
 
+  // A Qt program has no toolkit error box: what a handler of the gauge
+  // throws into Qt's event loop goes to qWarning and to the errorOccurred
+  // signal of the front end whose gauge (or a control on it) it came from.
+  // Installed by the first front end unless the program handles the
+  // toolkit's exceptions itself (Application->OnException).
+  static void reportErrorsTheQtWay();
+  // Front ends tell which gauge is theirs; they have a signal
+  // errorOccurred(QString).
+  static void registerErrorTarget(const orbimeter::TCustomOrbimeter* gauge, QObject* frontEnd);
+  static void unregisterErrorTarget(const orbimeter::TCustomOrbimeter* gauge);
+
  private:
   QObject* frontEnd_;
   orbimeter::TCustomOrbimeter* gauge_;
@@ -44,14 +56,3 @@ class OrbimeterViews {
   QHash<int, QPointer<OrbimeterNeedle>> needles_;  // by the needle's ID
   QHash<int, QPointer<OrbimeterZone>> zones_;      // by the zone's ID
 };
-
-// A Qt program has no toolkit error box: what a handler of the gauge throws
-// into Qt's event loop goes to qWarning and to the errorOccurred signal of
-// the front end whose gauge (or a control on it) it came from. Installed by
-// the first front end unless the program handles the toolkit's exceptions
-// itself (Application->OnException).
-void OrbimeterReportErrorsTheQtWay();
-// Front ends tell which gauge is theirs; they have a signal
-// errorOccurred(QString).
-void OrbimeterRegisterErrorTarget(const orbimeter::TCustomOrbimeter* gauge, QObject* frontEnd);
-void OrbimeterUnregisterErrorTarget(const orbimeter::TCustomOrbimeter* gauge);

@@ -57,7 +57,7 @@ class OrbimeterWidget::Gauge final : public OrbimeterFrontEndGauge<OrbimeterWidg
   // Also a gauge switched to anti-aliased drawing through gauge() finds the
   // service started.
   void Paint() override {
-    if (UseGDIPlus()) OrbimeterEnsureDrawingService();
+    if (UseGDIPlus()) OrbimeterSurface::EnsureDrawingService();
     TOrbimeter::Paint();
     if (frontEnd_) emit frontEnd_->painted(static_cast<double>(PaintTime()));
   }
@@ -78,14 +78,14 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
   // The gauge's window is made now, inside this widget: never a window of
   // its own.
   HostWindowIn(gauge_.get(), this);
-  OrbimeterUseSystemColors(*gauge_);
+  OrbimeterPalette::UseSystemColors(*gauge_);
   followPalette();
   followedFont_ = OrbimeterQFont(*gauge_->Font());
   followFont();
   attachOrbimeterAccessibility(*this);
   views_ = std::make_unique<OrbimeterViews>(this, QWidget::staticMetaObject, gauge_.get());
-  OrbimeterRegisterErrorTarget(gauge_.get(), this);
-  OrbimeterReportErrorsTheQtWay();
+  OrbimeterViews::registerErrorTarget(gauge_.get(), this);
+  OrbimeterViews::reportErrorsTheQtWay();
   // With scaleContents the minimum size follows the fonts: layouts are told.
   connect(this, &OrbimeterWidget::scaleContentsChanged, this, &QWidget::updateGeometry);
   connect(this, &OrbimeterWidget::captionFontChanged, this, &QWidget::updateGeometry);
@@ -97,9 +97,9 @@ OrbimeterWidget::OrbimeterWidget(QWidget* parent) : QWidget(parent), gauge_(std:
 // to finish that event; it goes later.
 OrbimeterWidget::~OrbimeterWidget() {
   gauge_->Release();
-  OrbimeterUnregisterErrorTarget(gauge_.get());
+  OrbimeterViews::unregisterErrorTarget(gauge_.get());
   const bool insideItsEvent = gauge_->InEvent();
-  OrbimeterDisposeGauge(std::move(gauge_), insideItsEvent);
+  OrbimeterSurface::DisposeGauge(std::move(gauge_), insideItsEvent);
 }
 
 TOrbimeter* OrbimeterWidget::gauge() const { return gauge_.get(); }
@@ -158,7 +158,7 @@ void OrbimeterWidget::followPalette() {
   const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
                                      : isActiveWindow() ? QPalette::Active
                                                         : QPalette::Inactive;
-  gauge_->SetSystemColors(OrbimeterSystemColors(palette(), group));
+  gauge_->SetSystemColors(OrbimeterPalette::SystemColors(palette(), group));
 }
 
 // Qt sends no resize event to a hidden widget until it shows.

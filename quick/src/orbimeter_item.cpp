@@ -89,7 +89,7 @@ class OrbimeterItem::Gauge final : public OrbimeterFrontEndGauge<OrbimeterItem> 
   // The face alone: the needles are drawn apart. The item says so once its
   // pictures are whole (TakePaintTime).
   void Paint() override {
-    if (UseGDIPlus()) OrbimeterEnsureDrawingService();
+    if (UseGDIPlus()) OrbimeterSurface::EnsureDrawingService();
     const auto inside = depth_.Enter();
     QElapsedTimer timer;
     timer.start();
@@ -107,12 +107,12 @@ OrbimeterItem::OrbimeterItem(QQuickItem* parent)
   setFlag(ItemHasContents);
   setImplicitSize(kImplicitExtent, kImplicitExtent);
   followSize();
-  OrbimeterUseSystemColors(*gauge_);
+  OrbimeterPalette::UseSystemColors(*gauge_);
   followPalette();
   OrbimeterItemPaletteWatch::Add(this);
   views_ = std::make_unique<OrbimeterViews>(this, QQuickItem::staticMetaObject, gauge_.get());
-  OrbimeterRegisterErrorTarget(gauge_.get(), this);
-  OrbimeterReportErrorsTheQtWay();
+  OrbimeterViews::registerErrorTarget(gauge_.get(), this);
+  OrbimeterViews::reportErrorsTheQtWay();
 }
 
 // The objects of the lists keep their values and outlive the gauge; a gauge
@@ -120,13 +120,13 @@ OrbimeterItem::OrbimeterItem(QQuickItem* parent)
 OrbimeterItem::~OrbimeterItem() {
   OrbimeterItemPaletteWatch::Remove(this);
   gauge_->Release();
-  OrbimeterUnregisterErrorTarget(gauge_.get());
+  OrbimeterViews::unregisterErrorTarget(gauge_.get());
   for (const QPointer<OrbimeterNeedle>& n : needleList_)
     if (n) n->detach();
   for (const QPointer<OrbimeterZone>& z : zoneList_)
     if (z) z->detach();
   const bool insideItsEvent = gauge_->InEvent();
-  OrbimeterDisposeGauge(std::move(gauge_), insideItsEvent);
+  OrbimeterSurface::DisposeGauge(std::move(gauge_), insideItsEvent);
 }
 
 TOrbimeter* OrbimeterItem::gauge() const { return gauge_.get(); }
@@ -192,7 +192,7 @@ void OrbimeterItem::followPalette() {
   const QPalette::ColorGroup group = !isEnabled()                        ? QPalette::Disabled
                                      : window() && !window()->isActive() ? QPalette::Inactive
                                                                          : QPalette::Active;
-  gauge_->SetSystemColors(OrbimeterSystemColors(QGuiApplication::palette(), group));
+  gauge_->SetSystemColors(OrbimeterPalette::SystemColors(QGuiApplication::palette(), group));
 }
 
 // On the GUI thread, before the scene graph takes the pictures: whatever the

@@ -2,8 +2,10 @@
 # Installs the build into a fresh prefix and checks what is there: the
 # licence, headers under include/orbimeter/ only and none internal to a layer,
 # liborbimeter with its SONAME and (shared) only the public names of the Qt
-# surface exported, the Designer plugin linking it rather than carrying a
-# copy. Then builds and runs one program against the installed tree twice:
+# surface exported (and the share of its insides its front ends call), the
+# Designer plugin, the QML plugin and the Python module linking it rather
+# than carrying a copy, the QML and Python modules loading from the installed
+# tree. Then builds and runs one program against the installed tree twice:
 # through find_package(Orbimeter) and through pkg-config. Run with cmake -P;
 # the variables come from tests/install.
 function(run)
@@ -53,10 +55,23 @@ foreach(header ${headers})
 endforeach()
 
 # The QML module loads from the installed tree, in a program that links none
-# of Orbimeter.
+# of Orbimeter; its plugin uses the installed library, found from where the
+# plugin lies, rather than carrying a copy.
 if(QUICK_MODULE_TEST)
-  if(NOT EXISTS ${prefix}/${LIBDIR}/qt6/qml/Orbimeter/qmldir)
+  set(plugin ${prefix}/${LIBDIR}/qt6/qml/Orbimeter/liborbimeter_quickplugin.so)
+  if(NOT EXISTS ${prefix}/${LIBDIR}/qt6/qml/Orbimeter/qmldir OR NOT EXISTS ${plugin})
     message(FATAL_ERROR "the QML module was not installed under ${LIBDIR}/qt6/qml/Orbimeter")
+  endif()
+  if(SHARED)
+    output_of(dynamic ${READELF} -d ${plugin})
+    output_of(symbols ${NM} -C --defined-only ${plugin})
+    if(NOT dynamic MATCHES "\\(NEEDED\\) +Shared library: \\[liborbimeter\\.so\\.${SOVERSION}\\]"
+       OR NOT dynamic MATCHES "Library r[a-z]*path: \\[\\\$ORIGIN/\\.\\./\\.\\./\\.\\.\\]")
+      message(FATAL_ERROR "the QML plugin does not link liborbimeter from ${LIBDIR}:\n${dynamic}")
+    endif()
+    if(symbols MATCHES "orbimeter::(TCustomOrbimeter::Paint\\(|TCanvas::[A-Za-z])")
+      message(FATAL_ERROR "the QML plugin carries its own copy of the gauge (orbimeter::${CMAKE_MATCH_1})")
+    endif()
   endif()
   run(${CMAKE_COMMAND} -E env ORBIMETER_QML_IMPORT_DIR=${prefix}/${LIBDIR}/qt6/qml ${QUICK_MODULE_TEST})
 endif()
@@ -68,7 +83,10 @@ if(SHARED)
     message(FATAL_ERROR "liborbimeter's SONAME is not liborbimeter.so.${SOVERSION}:\n${dynamic}")
   endif()
   # Of the Qt surface, only its public classes and the namespace of its enums
-  # are exported; its helpers (OrbimeterSurface, OrbimeterViews ...) are not.
+  # are exported, and of its helpers only the three whose functions the QML
+  # plugin and the Python module call (ORBIMETER_PRIVATE_EXPORT, in no
+  # installed header); the rest (OrbimeterAnnouncer, OrbimeterAccessible ...)
+  # are not.
   output_of(symbols ${NM} -D -C --defined-only ${library})
   # The layers below it live in the namespace orbimeter, and of them only what
   # the installed headers declare is exported: no name of ours is global, and
@@ -91,7 +109,8 @@ if(SHARED)
   string(REGEX MATCHALL "[A-Za-z_][A-Za-z_0-9]*" names "${symbols}")
   list(REMOVE_DUPLICATES names)
   list(FILTER names INCLUDE REGEX "^Orbimeter")
-  list(REMOVE_ITEM names Orbimeter OrbimeterWidget OrbimeterNeedle OrbimeterZone)
+  list(REMOVE_ITEM names Orbimeter OrbimeterWidget OrbimeterNeedle OrbimeterZone
+    OrbimeterSurface OrbimeterViews OrbimeterPalette)
   if(names)
     message(FATAL_ERROR "liborbimeter exports what the Qt surface keeps inside: ${names}")
   endif()
@@ -103,8 +122,10 @@ if(SHARED)
   if(NOT symbols MATCHES " Orbimeter::staticMetaObject\n")
     message(FATAL_ERROR "liborbimeter does not export the namespace Orbimeter's meta-object")
   endif()
-  if(symbols MATCHES " (cairo_[a-z_]+|Q[A-Z][A-Za-z]*::[A-Za-z~])")
-    message(FATAL_ERROR "liborbimeter exports a name of cairo's or Qt's: ${CMAKE_MATCH_1}")
+  # A name is cairo's or Qt's by how it begins (after "vtable for", "thunk
+  # to" ...), not by the Qt types among an exported function's parameters.
+  if(symbols MATCHES "(^|\n)[0-9a-f]* [A-Za-z] ([a-z -]+ (for|to) )?(cairo_[a-z_]+|Q[A-Z][A-Za-z]*::[A-Za-z~])")
+    message(FATAL_ERROR "liborbimeter exports a name of cairo's or Qt's: ${CMAKE_MATCH_4}")
   endif()
 endif()
 
@@ -119,6 +140,23 @@ if(plugin)
   if(SHARED AND symbols MATCHES "OrbimeterWidget::setValue")
     message(FATAL_ERROR "the Designer plugin carries its own copy of the widget")
   endif()
+endif()
+
+# So does the Python module, imported from the installed site directory.
+if(PYTHON)
+  file(GLOB_RECURSE module ${prefix}/*/orbimeter.cpython*.so)
+  if(NOT module)
+    message(FATAL_ERROR "the Python module was not installed")
+  endif()
+  if(SHARED)
+    output_of(dynamic ${READELF} -d ${module})
+    if(NOT dynamic MATCHES "\\(NEEDED\\) +Shared library: \\[liborbimeter\\.so\\.${SOVERSION}\\]"
+       OR NOT dynamic MATCHES "Library r[a-z]*path: \\[\\\$ORIGIN/")
+      message(FATAL_ERROR "the Python module does not link liborbimeter from ${LIBDIR}:\n${dynamic}")
+    endif()
+  endif()
+  cmake_path(GET module PARENT_PATH site)
+  run(${CMAKE_COMMAND} -E env PYTHONPATH=${site} ${PYTHON} -c "import orbimeter; orbimeter.OrbimeterWidget")
 endif()
 
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/find_package -G ${GENERATOR}
