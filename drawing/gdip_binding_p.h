@@ -52,6 +52,10 @@ namespace orbimeter {
   X(cairo_font_extents)                  \
   X(cairo_text_extents)                  \
   X(cairo_show_text)                     \
+  X(cairo_get_scaled_font)               \
+  X(cairo_scaled_font_text_to_glyphs)    \
+  X(cairo_glyph_free)                    \
+  X(cairo_show_glyphs)                   \
   X(cairo_debug_reset_static_data)
 
 // fontconfig answers whether a font family exists. It is optional: without

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <string_view>
@@ -84,21 +86,87 @@ void SelectFont(const GpGraphics& g, const GpFont& font) {
 // The measured box keeps this much room left and right of the text.
 double SideMargin(const GpFont& font) { return font.Pixels / 6.0; }
 
+struct TTextLine {
+  std::string Text;
+  double Advance = 0;
+  // Shaped from (0, 0); empty when cairo could not shape the line, which is
+  // then drawn as text.
+  std::vector<cairo_glyph_t> Glyphs;
+};
+
 struct TTextLayout {
-  std::vector<std::string> Lines;
-  std::vector<double> Advances;
+  std::vector<TTextLine> Lines;
   cairo_font_extents_t Font{};
 };
 
-TTextLayout Lay(const GpGraphics& g, const std::string& text) {
-  TTextLayout layout;
-  layout.Lines = SplitLines(text);
-  g.Api.cairo_font_extents(g.Cr, &layout.Font);
-  for (const std::string& line : layout.Lines) {
-    cairo_text_extents_t extents{};
-    g.Api.cairo_text_extents(g.Cr, line.c_str(), &extents);
-    layout.Advances.push_back(extents.x_advance);
+// The layouts of the texts measured and drawn lately: a scale measures and
+// draws the same labels at every render, and shaping them is most of what
+// a label costs. Keyed by everything that decides the glyphs.
+struct TLayoutKey {
+  std::uint64_t Generation = 0;
+  std::string Family;
+  double Pixels = 0;
+  int Style = 0;
+  cairo_antialias_t Antialias = CAIRO_ANTIALIAS_DEFAULT;
+  std::string Text;
+  bool operator==(const TLayoutKey&) const = default;
+};
+
+class TLayoutCache {
+ public:
+  std::shared_ptr<const TTextLayout> Find(const TLayoutKey& key) {
+    const std::lock_guard lock(mutex_);
+    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == key; });
+    if (found == entries_.end()) return nullptr;
+    std::rotate(found, found + 1, entries_.end());
+    return entries_.back().second;
   }
+  void Keep(TLayoutKey key, std::shared_ptr<const TTextLayout> layout) {
+    const std::lock_guard lock(mutex_);
+    if (entries_.size() == kEntries) entries_.erase(entries_.begin());
+    entries_.emplace_back(std::move(key), std::move(layout));
+  }
+
+ private:
+  static constexpr std::size_t kEntries = 64;
+  std::mutex mutex_;
+  std::vector<std::pair<TLayoutKey, std::shared_ptr<const TTextLayout>>> entries_;
+};
+
+TLayoutCache& LayoutCache() {
+  static TLayoutCache cache;
+  return cache;
+}
+
+TTextLayout Shape(const GpGraphics& g, const std::string& text) {
+  const TCairoApi& api = g.Api;
+  TTextLayout layout;
+  api.cairo_font_extents(g.Cr, &layout.Font);
+  for (std::string& line : SplitLines(text)) {
+    TTextLine shaped;
+    cairo_text_extents_t extents{};
+    api.cairo_text_extents(g.Cr, line.c_str(), &extents);
+    shaped.Advance = extents.x_advance;
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (api.cairo_scaled_font_text_to_glyphs(api.cairo_get_scaled_font(g.Cr), 0, 0, line.c_str(),
+                                             static_cast<int>(line.size()), &glyphs, &count, nullptr, nullptr,
+                                             nullptr) == CAIRO_STATUS_SUCCESS &&
+        glyphs)
+      shaped.Glyphs.assign(glyphs, glyphs + count);
+    api.cairo_glyph_free(glyphs);
+    shaped.Text = std::move(line);
+    layout.Lines.push_back(std::move(shaped));
+  }
+  return layout;
+}
+
+// The text's layout in the font selected on the graphics object.
+std::shared_ptr<const TTextLayout> Lay(const GpGraphics& g, const GpFont& font, const std::string& text) {
+  TLayoutKey key{g.Generation, font.Family, font.Pixels, font.Style, g.TextAntialias, text};
+  if (auto found = LayoutCache().Find(key)) return found;
+  auto layout = std::make_shared<const TTextLayout>(Shape(g, text));
+  LayoutCache().Keep(std::move(key), layout);
   return layout;
 }
 
@@ -174,21 +242,22 @@ GpStatus GdipMeasureString(GpGraphics* graphics, const WCHAR* string, INT length
   const GpGraphics& g = *graphics;
   g.Api.cairo_save(g.Cr);
   SelectFont(g, *font);
-  const TTextLayout layout = Lay(g, text);
+  const auto layout = Lay(g, *font, text);
   g.Api.cairo_restore(g.Cr);
 
   *boundingBox = {layoutRect->X, layoutRect->Y, 0, 0};
   if (!text.empty()) {
-    const double widest = *std::max_element(layout.Advances.begin(), layout.Advances.end());
+    double widest = 0;
+    for (const TTextLine& line : layout->Lines) widest = std::max(widest, line.Advance);
     boundingBox->Width = static_cast<REAL>(widest + 2 * SideMargin(*font));
-    boundingBox->Height = static_cast<REAL>(layout.Font.height * static_cast<double>(layout.Lines.size()));
+    boundingBox->Height = static_cast<REAL>(layout->Font.height * static_cast<double>(layout->Lines.size()));
   }
   if (codepointsFitted) {
     INT units = 0;
     while (length == -1 && string[units] != 0) ++units;
     *codepointsFitted = length == -1 ? units : length;
   }
-  if (linesFilled) *linesFilled = text.empty() ? 0 : static_cast<INT>(layout.Lines.size());
+  if (linesFilled) *linesFilled = text.empty() ? 0 : static_cast<INT>(layout->Lines.size());
   return DrawingStatus(g);
 }
 
@@ -204,19 +273,30 @@ GpStatus GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, c
   api.cairo_save(g.Cr);
   api.cairo_new_path(g.Cr);
   SelectFont(g, *font);
-  const TTextLayout layout = Lay(g, text);
+  const auto layout = Lay(g, *font, text);
   SetSourceARGB(g, fill->Color);
   // Lines of the font's own thickness, under the baseline and through the
   // middle of the small letters.
   const double rule = std::max(1.0, font->Pixels / 14.0);
   const double x = layoutRect->X + SideMargin(*font);
-  for (std::size_t i = 0; i < layout.Lines.size(); ++i) {
-    const double baseline = layoutRect->Y + static_cast<double>(i) * layout.Font.height + layout.Font.ascent;
-    api.cairo_move_to(g.Cr, x, baseline);
-    api.cairo_show_text(g.Cr, layout.Lines[i].c_str());
+  std::vector<cairo_glyph_t> placed;
+  for (std::size_t i = 0; i < layout->Lines.size(); ++i) {
+    const TTextLine& line = layout->Lines[i];
+    const double baseline = layoutRect->Y + static_cast<double>(i) * layout->Font.height + layout->Font.ascent;
+    if (line.Glyphs.empty()) {
+      api.cairo_move_to(g.Cr, x, baseline);
+      api.cairo_show_text(g.Cr, line.Text.c_str());
+    } else {
+      placed = line.Glyphs;
+      for (cairo_glyph_t& glyph : placed) {
+        glyph.x += x;
+        glyph.y += baseline;
+      }
+      api.cairo_show_glyphs(g.Cr, placed.data(), static_cast<int>(placed.size()));
+    }
     api.cairo_new_path(g.Cr);
-    if (font->Style & FontStyleUnderline) FillBand(g, x, baseline + font->Pixels / 10.0, layout.Advances[i], rule);
-    if (font->Style & FontStyleStrikeout) FillBand(g, x, baseline - font->Pixels / 4.0, layout.Advances[i], rule);
+    if (font->Style & FontStyleUnderline) FillBand(g, x, baseline + font->Pixels / 10.0, line.Advance, rule);
+    if (font->Style & FontStyleStrikeout) FillBand(g, x, baseline - font->Pixels / 4.0, line.Advance, rule);
   }
   api.cairo_restore(g.Cr);
   return DrawingStatus(g);
