@@ -9,14 +9,16 @@
 #                                         needs, as <orbimeter/gauge/orbimeter.h>
 #   lib/cmake/Orbimeter/                  find_package(Orbimeter): Orbimeter::Widget
 #   lib/pkgconfig/orbimeter.pc            pkg-config orbimeter
-#   <Qt's plugin folder>/designer/        the Designer plugin (Qt's own folder when the
-#                                         prefix is Qt's, the same path under the prefix otherwise)
+#   <Qt's plugin folder>/designer/        the Designer plugin (qt/designer/)
+#   <Qt's QML folder>/Orbimeter/          the QML module: qmldir, the plugin, the type
+#                                         information (quick/); both Qt's own folders when
+#                                         the prefix is Qt's, the same paths under the
+#                                         prefix otherwise
 #   share/doc/orbimeter/                  LICENSE, README.md, CHANGELOG.md
 #   bin/orbimeter-render
-#   lib/qt6/qml/Orbimeter/                the QML module: qmldir, the plugin, the type information
 #
 # Components, one Debian package each (cmake/OrbimeterPackage.cmake): Runtime,
-# Development, Designer; Tools and the Python module are installed but not
+# Development, Designer, Qml; Tools and the Python module are installed but not
 # packaged yet.
 include(CMakePackageConfigHelpers)
 
@@ -72,20 +74,6 @@ foreach(header ${orbimeter_layer_headers})
   install(FILES ${PROJECT_BINARY_DIR}/installed_headers/${header}
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orbimeter/${folder} COMPONENT Development)
 endforeach()
-
-# The QML module where Qt looks for modules under a prefix (add the prefix's
-# lib/qt6/qml to QML_IMPORT_PATH, or install into the system's prefix). The
-# package offers its plugin as Orbimeter::QuickPlugin, to find it by. The
-# plugin finds liborbimeter three folders up, under any prefix.
-if(TARGET orbimeter_quickplugin)
-  set(orbimeter_qml_dir ${CMAKE_INSTALL_LIBDIR}/qt6/qml/Orbimeter)
-  if(BUILD_SHARED_LIBS)
-    set_target_properties(orbimeter_quickplugin PROPERTIES INSTALL_RPATH "$ORIGIN/../../..")
-  endif()
-  install(TARGETS orbimeter_quickplugin EXPORT OrbimeterTargets LIBRARY DESTINATION ${orbimeter_qml_dir} COMPONENT Runtime)
-  install(FILES ${PROJECT_BINARY_DIR}/qml/Orbimeter/qmldir ${PROJECT_BINARY_DIR}/qml/Orbimeter/orbimeter_quick.qmltypes
-    DESTINATION ${orbimeter_qml_dir} COMPONENT Runtime)
-endif()
 
 install(EXPORT OrbimeterTargets NAMESPACE Orbimeter:: DESTINATION ${orbimeter_cmake_dir} COMPONENT Development)
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/OrbimeterConfig.cmake.in

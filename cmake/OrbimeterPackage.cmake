@@ -3,16 +3,23 @@
 #   liborbimeter<soversion>    Runtime: the shared library, licence, readme, changelog
 #   liborbimeter-dev           Development: headers, CMake package, pkg-config file
 #   orbimeter-designer-plugin  Designer: the Qt Designer plugin, in Debian's Qt plugin folder
+#   qml6-module-orbimeter      Qml: the QML module, in Debian's Qt QML folder (Debian names
+#                              a QML module's package after its URI)
 # The packages install under /usr whatever prefix the tree was configured with.
+# The plugins find the library through a RUNPATH relative to their folder, so
+# a tree configured with the libdir lib/ serves as well as one with Debian's
+# multiarch folder.
 get_target_property(orbimeter_soversion orbimeter SOVERSION)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orbimeter)
 set(CPACK_PACKAGE_VENDOR "The Orbimeter authors")
-set(CPACK_PACKAGE_CONTACT "The Orbimeter authors <orbimeter@users.noreply.invalid>")
+set(ORBIMETER_PACKAGE_CONTACT "The Orbimeter authors <orbimeter@users.noreply.invalid>" CACHE STRING
+  "The Debian packages' maintainer, as \"Name <address>\"")
+set(CPACK_PACKAGE_CONTACT ${ORBIMETER_PACKAGE_CONTACT})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_COMPONENTS_ALL Runtime Development Designer)
+set(CPACK_COMPONENTS_ALL Runtime Development Designer Qml)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 # A component that depends on another depends on its package, of the same version.
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
@@ -50,5 +57,12 @@ set(CPACK_COMPONENT_DESIGNER_DEPENDS Runtime)
 set(CPACK_DEBIAN_DESIGNER_DESCRIPTION "Dial gauge widget for Qt 6 - Qt Designer plugin
 Puts the gauge into Qt Designer's widget box (group Orbimeter), with its
 properties in the property editor.")
+
+set(CPACK_DEBIAN_QML_PACKAGE_NAME qml6-module-orbimeter)
+set(CPACK_DEBIAN_QML_PACKAGE_DEPENDS "libqt6quick6 (>= 6.4), libqt6qml6 (>= 6.4), qml6-module-qtquick (>= 6.4)")
+set(CPACK_COMPONENT_QML_DEPENDS Runtime)
+set(CPACK_DEBIAN_QML_DESCRIPTION "Dial gauge widget for Qt 6 - QML module
+The QML module Orbimeter 1.0 (import Orbimeter): the gauge as a Qt Quick
+item, with its zones and needles declared in QML.")
 
 include(CPack)

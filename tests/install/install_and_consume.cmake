@@ -4,8 +4,9 @@
 # liborbimeter with its SONAME and (shared) only the public names of the Qt
 # surface exported (and the share of its insides its front ends call), the
 # Designer plugin, the QML plugin and the Python module linking it rather
-# than carrying a copy, the QML and Python modules loading from the installed
-# tree. Then builds and runs one program against the installed tree twice:
+# than carrying a copy and finding it from their folders, the QML module in
+# Qt's QML path under the prefix, the QML and Python modules loading from the
+# installed tree. Then builds and runs one program against the installed tree twice:
 # through find_package(Orbimeter) and through pkg-config. Run with cmake -P;
 # the variables come from tests/install.
 function(run)
@@ -25,6 +26,7 @@ function(output_of out)
   endif()
   set(${out} "${output}" PARENT_SCOPE)
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/runpath.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 set(prefix ${WORK_DIR}/prefix)
@@ -58,22 +60,22 @@ endforeach()
 # of Orbimeter; its plugin uses the installed library, found from where the
 # plugin lies, rather than carrying a copy.
 if(QUICK_MODULE_TEST)
-  set(plugin ${prefix}/${LIBDIR}/qt6/qml/Orbimeter/liborbimeter_quickplugin.so)
-  if(NOT EXISTS ${prefix}/${LIBDIR}/qt6/qml/Orbimeter/qmldir OR NOT EXISTS ${plugin})
-    message(FATAL_ERROR "the QML module was not installed under ${LIBDIR}/qt6/qml/Orbimeter")
+  set(plugin ${prefix}/${QML_DIR}/Orbimeter/liborbimeter_quickplugin.so)
+  if(NOT EXISTS ${prefix}/${QML_DIR}/Orbimeter/qmldir OR NOT EXISTS ${plugin})
+    message(FATAL_ERROR "the QML module was not installed under ${QML_DIR}/Orbimeter")
   endif()
   if(SHARED)
     output_of(dynamic ${READELF} -d ${plugin})
     output_of(symbols ${NM} -C --defined-only ${plugin})
-    if(NOT dynamic MATCHES "\\(NEEDED\\) +Shared library: \\[liborbimeter\\.so\\.${SOVERSION}\\]"
-       OR NOT dynamic MATCHES "Library r[a-z]*path: \\[\\\$ORIGIN/\\.\\./\\.\\./\\.\\.\\]")
-      message(FATAL_ERROR "the QML plugin does not link liborbimeter from ${LIBDIR}:\n${dynamic}")
+    if(NOT dynamic MATCHES "\\(NEEDED\\) +Shared library: \\[liborbimeter\\.so\\.${SOVERSION}\\]")
+      message(FATAL_ERROR "the QML plugin does not link liborbimeter:\n${dynamic}")
     endif()
+    expect_runpath_to(${plugin} ${prefix}/${LIBDIR})
     if(symbols MATCHES "orbimeter::(TCustomOrbimeter::Paint\\(|TCanvas::[A-Za-z])")
       message(FATAL_ERROR "the QML plugin carries its own copy of the gauge (orbimeter::${CMAKE_MATCH_1})")
     endif()
   endif()
-  run(${CMAKE_COMMAND} -E env ORBIMETER_QML_IMPORT_DIR=${prefix}/${LIBDIR}/qt6/qml ${QUICK_MODULE_TEST})
+  run(${CMAKE_COMMAND} -E env ORBIMETER_QML_IMPORT_DIR=${prefix}/${QML_DIR} ${QUICK_MODULE_TEST})
 endif()
 
 set(library ${prefix}/${LIBDIR}/liborbimeter.so)
@@ -139,6 +141,9 @@ if(plugin)
   endif()
   if(SHARED AND symbols MATCHES "OrbimeterWidget::setValue")
     message(FATAL_ERROR "the Designer plugin carries its own copy of the widget")
+  endif()
+  if(SHARED)
+    expect_runpath_to(${plugin} ${prefix}/${LIBDIR})
   endif()
 endif()
 
