@@ -21,15 +21,23 @@ namespace {
 // marks which chunks of columns its edges touched: between them the sum
 // stays the same, so a band's inside and its hole are filled or skipped in
 // runs rather than summed cell by cell.
+// A large shape is done in stripes of rows, so that the memory kept for the
+// next fill stays small.
 struct TAccumulator {
+  static constexpr std::size_t kCells = std::size_t{1} << 18;
+
   std::vector<float> Cells;
   std::vector<std::uint64_t> Touched;  // bit k: columns [k << Shift, (k + 1) << Shift)
   std::vector<int> First, Last;        // the touched columns themselves
   int Width = 0;
   int Shift = 0;
+  int Top = 0;   // the stripe's first row, in the box
+  int Rows = 0;  // and its number of rows
 
-  void Reset(int width, int rows) {
+  void Reset(int width, int top, int rows) {
     Width = width;
+    Top = top;
+    Rows = rows;
     if (Cells.size() < static_cast<std::size_t>(width) * rows) Cells.resize(static_cast<std::size_t>(width) * rows);
     Touched.assign(rows, 0);
     First.assign(rows, width);
@@ -60,8 +68,10 @@ void Accumulate(TAccumulator& acc, TDevicePoint a, TDevicePoint b) {
     sign = -1;
   }
   const double dxdy = (b.X - a.X) / (b.Y - a.Y);
-  // Coordinates here are never negative, so truncation is floor.
-  const int firstRow = static_cast<int>(a.Y), lastRow = Ceiling(b.Y) - 1;
+  // Coordinates here are never negative, so truncation is floor. Only the
+  // stripe's rows.
+  const int firstRow = std::max(static_cast<int>(a.Y), acc.Top);
+  const int lastRow = std::min(Ceiling(b.Y) - 1, acc.Top + acc.Rows - 1);
   for (int row = firstRow; row <= lastRow; ++row) {
     const double top = std::max<double>(row, a.Y), bottom = std::min<double>(row + 1, b.Y);
     if (bottom <= top) continue;
@@ -69,13 +79,13 @@ void Accumulate(TAccumulator& acc, TDevicePoint a, TDevicePoint b) {
     const double left = std::min(x0, x1), right = std::max(x0, x1);
     const double height = sign * (bottom - top);
     const int first = static_cast<int>(left);
-    float* cells = acc.Row(row);
+    float* cells = acc.Row(row - acc.Top);
     if (right <= first + 1 || right - left < 1e-9) {
       // Within one column: its share right of the edge is that of the edge's middle.
       const double share = first + 1 - (left + right) / 2;
       cells[first] += static_cast<float>(height * share);
       cells[first + 1] += static_cast<float>(height * (1 - share));
-      acc.Touch(row, first, first + 1);
+      acc.Touch(row - acc.Top, first, first + 1);
       continue;
     }
     // Across several columns the share of each column right of the edge,
@@ -93,7 +103,7 @@ void Accumulate(TAccumulator& acc, TDevicePoint a, TDevicePoint b) {
     const double now = perSpan * ((last - left - 0.5) - (last - right) * (last - right) / 2);
     cells[last - 1] += static_cast<float>(now - before);
     cells[last] += static_cast<float>(height - now);
-    acc.Touch(row, first, last);
+    acc.Touch(row - acc.Top, first, last);
   }
 }
 
@@ -143,39 +153,45 @@ bool TCoverageFill::Fill(const TCoverageTarget& target, ARGB color) const {
   const int left = static_cast<int>(std::floor(FMinX)), top = static_cast<int>(std::floor(FMinY));
   const int width = static_cast<int>(std::ceil(FMaxX)) - left + 2;
   const int rows = std::max(static_cast<int>(std::ceil(FMaxY)) - top, 0);
+  const int stripe = std::clamp(static_cast<int>(TAccumulator::kCells / static_cast<std::size_t>(width)), 1, rows);
   thread_local TAccumulator acc;
-  try {
-    acc.Reset(width, rows);
-  } catch (const std::bad_alloc&) {
-    return false;  // cairo draws it, in the little memory it needs
-  }
-  for (const TEdge& e : FEdges) Accumulate(acc, {e.From.X - left, e.From.Y - top}, {e.To.X - left, e.To.Y - top});
-
   const std::uint32_t source = Premultiplied(color);
   const int shown = target.Width - left;  // columns past it are off the surface
-  for (int row = 0; row < rows; ++row) {
-    float* cells = acc.Row(row);
-    auto* pixels =
-        reinterpret_cast<std::uint32_t*>(target.Bits + static_cast<std::ptrdiff_t>(top + row) * target.Stride) + left;
-    float sum = 0;
-    std::uint32_t coverage = 0;
-    int c = 0;
-    for (std::uint64_t touched = std::exchange(acc.Touched[row], 0); touched;) {
-      const int chunk = std::countr_zero(touched), run = std::countr_one(touched >> chunk);
-      touched &= run + chunk >= 64 ? 0 : ~std::uint64_t{0} << (run + chunk);
-      // Up to the touched run, the sum stays what it was.
-      const int start = std::max(chunk << acc.Shift, acc.First[row]);
-      const int stop = std::min((chunk + run) << acc.Shift, acc.Last[row] + 1);
-      if (coverage) BlendRun(pixels + c, std::min(start, shown) - std::min(c, shown), source, coverage);
-      for (c = start; c < stop; ++c) {
-        if (cells[c] != 0) {
-          sum += std::exchange(cells[c], 0.0f);
-          coverage = Coverage(sum);
-        }
-        if (coverage && c < shown) Blend(pixels[c], source, coverage);
-      }
+  for (int stripeTop = 0; stripeTop < rows; stripeTop += stripe) {
+    const int stripeRows = std::min(stripe, rows - stripeTop);
+    try {
+      acc.Reset(width, stripeTop, stripeRows);
+    } catch (const std::bad_alloc&) {
+      // Only the first stripe allocates: nothing is drawn yet, and cairo
+      // draws the shape in the little memory it needs.
+      return false;
     }
-    // Past the last touched column every outline has closed: nothing is covered.
+    for (const TEdge& e : FEdges) Accumulate(acc, {e.From.X - left, e.From.Y - top}, {e.To.X - left, e.To.Y - top});
+    for (int row = 0; row < stripeRows; ++row) {
+      float* cells = acc.Row(row);
+      auto* pixels = reinterpret_cast<std::uint32_t*>(target.Bits + static_cast<std::ptrdiff_t>(top + stripeTop + row) *
+                                                                        target.Stride) +
+                     left;
+      float sum = 0;
+      std::uint32_t coverage = 0;
+      int c = 0;
+      for (std::uint64_t touched = std::exchange(acc.Touched[row], 0); touched;) {
+        const int chunk = std::countr_zero(touched), run = std::countr_one(touched >> chunk);
+        touched &= run + chunk >= 64 ? 0 : ~std::uint64_t{0} << (run + chunk);
+        // Up to the touched run, the sum stays what it was.
+        const int start = std::max(chunk << acc.Shift, acc.First[row]);
+        const int stop = std::min((chunk + run) << acc.Shift, acc.Last[row] + 1);
+        if (coverage) BlendRun(pixels + c, std::min(start, shown) - std::min(c, shown), source, coverage);
+        for (c = start; c < stop; ++c) {
+          if (cells[c] != 0) {
+            sum += std::exchange(cells[c], 0.0f);
+            coverage = Coverage(sum);
+          }
+          if (coverage && c < shown) Blend(pixels[c], source, coverage);
+        }
+      }
+      // Past the last touched column every outline has closed: nothing is covered.
+    }
   }
   return true;
 }

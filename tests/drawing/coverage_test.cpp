@@ -120,6 +120,8 @@ std::vector<TShapeCase> ShapeCases() {
       {"NearlyFlatSliver", 60, 10, {{{1.3, 2.2}, {58.6, 6.9}, {58.6, 7.6}, {1.3, 3.1}}}},
       {"RingWithItsHole", 40, 40, {Circle(20, 20, 17.5, false), Circle(20, 20, 11.2, true)}},
       {"WiderThanSixtyFourChunksOfColumns", 700, 8, {{{0.5, 0.5}, {699.5, 3.2}, {699.5, 7.5}, {0.5, 2.0}}}},
+      // More cells than one stripe of rows holds: filled in three stripes.
+      {"TallerThanAStripeOfRows", 4002, 132, {{{0.5, 0.5}, {4000.5, 120.3}, {4000.5, 131.5}, {0.5, 9.7}}}},
       {"TouchingTheFarEdges", 10, 10, {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}},
   };
 }
