@@ -52,16 +52,16 @@ bool PutDown(const GpGraphics& g, const GpBitmap& bitmap, INT x, INT y) {
   const double left = x - 0.5 - g.OffsetX, top = y - 0.5 - g.OffsetY;
   const TCoverageTarget& target = g.Pixels;
   if (left < 0 || top < 0 || left + bitmap.Width > target.Width || top + bitmap.Height > target.Height) return false;
-  g.Api.cairo_surface_flush(g.Surface);
-  for (INT row = 0; row < bitmap.Height; ++row) {
-    auto* pixels =
-        reinterpret_cast<std::uint32_t*>(target.Bits + (static_cast<std::ptrdiff_t>(top) + row) * target.Stride) +
-        static_cast<std::ptrdiff_t>(left);
-    const std::uint32_t* source = bitmap.Pixels.data() + static_cast<std::size_t>(row) * bitmap.Width;
-    for (INT column = 0; column < bitmap.Width; ++column) BlendOver(pixels[column], source[column]);
-  }
-  g.Api.cairo_surface_mark_dirty(g.Surface);
-  return true;
+  return WritePixels(g, [&](const TCoverageTarget& pixels) {
+    for (INT row = 0; row < bitmap.Height; ++row) {
+      auto* out =
+          reinterpret_cast<std::uint32_t*>(pixels.Bits + (static_cast<std::ptrdiff_t>(top) + row) * pixels.Stride) +
+          static_cast<std::ptrdiff_t>(left);
+      const std::uint32_t* source = bitmap.Pixels.data() + static_cast<std::size_t>(row) * bitmap.Width;
+      for (INT column = 0; column < bitmap.Width; ++column) BlendOver(out[column], source[column]);
+    }
+    return true;
+  });
 }
 
 }  // namespace

@@ -56,14 +56,6 @@ void SetSourceARGB(const GpGraphics& graphics, ARGB color) {
                                      (color & 0xFF) / 255.0, ((color >> 24) & 0xFF) / 255.0);
 }
 
-bool FillByCoverage(const GpGraphics& graphics, const TCoverageFill& fill, ARGB color) {
-  if (!graphics.AntiAlias) return false;
-  graphics.Api.cairo_surface_flush(graphics.Surface);
-  if (!fill.Fill(graphics.Pixels, color)) return false;
-  graphics.Api.cairo_surface_mark_dirty(graphics.Surface);
-  return true;
-}
-
 GpStatus DrawingStatus(const GpGraphics& graphics) {
   return graphics.Api.cairo_status(graphics.Cr) == CAIRO_STATUS_SUCCESS ? Ok : GenericError;
 }

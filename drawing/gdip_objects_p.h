@@ -85,10 +85,16 @@ const TSolidFill* SolidFillOf(const GpBrush* brush);
 
 void SetSourceARGB(const GpGraphics& graphics, ARGB color);
 
-// Fills the polygons (in device coordinates: logical minus the offset) by
-// exact coverage when anti-aliasing and they lie on the surface; false when
-// the caller must draw them with cairo.
-bool FillByCoverage(const GpGraphics& graphics, const TCoverageFill& fill, ARGB color);
+// Writes straight into the surface's pixels: what cairo holds is flushed
+// first, and cairo is told of the change after. `write` takes the pixels and
+// returns false, having written nothing, when cairo must draw instead.
+template <class Write>
+bool WritePixels(const GpGraphics& graphics, Write write) {
+  graphics.Api.cairo_surface_flush(graphics.Surface);
+  if (!write(graphics.Pixels)) return false;
+  graphics.Api.cairo_surface_mark_dirty(graphics.Surface);
+  return true;
+}
 
 // Ok, or GenericError once cairo has put the context in an error state.
 GpStatus DrawingStatus(const GpGraphics& graphics);

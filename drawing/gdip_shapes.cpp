@@ -73,10 +73,16 @@ struct TLineOutline {
 
 TDevicePoint Device(const GpGraphics& g, TVec p) { return {p.X - g.OffsetX, p.Y - g.OffsetY}; }
 
-// Polygons alone are filled by coverage where that can be; round caps go to
-// cairo with the rest of their line.
+// Polygons (in device coordinates) filled by exact coverage where they lie
+// on the surface; false when cairo must draw them.
+bool FillByCoverage(const GpGraphics& g, const TCoverageFill& fill, ARGB color) {
+  return WritePixels(g, [&](const TCoverageTarget& pixels) { return fill.Fill(pixels, color); });
+}
+
+// Anti-aliased polygons alone are filled by coverage where that can be;
+// round caps go to cairo with the rest of their line.
 void Fill(const GpGraphics& g, const TLineOutline& outline, ARGB color) {
-  if (outline.CircleCount == 0 && !outline.Overlapping) {
+  if (g.AntiAlias && outline.CircleCount == 0 && !outline.Overlapping) {
     TCoverageFill fill;
     for (std::size_t i = 0; i < outline.PolygonCount; ++i) {
       std::array<TDevicePoint, 4> device{};
