@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "toolkit/controls/controls_p.h"
@@ -89,6 +90,49 @@ QImage PartOf(QImage& view, const QRect& part) {
 void CopyToPainter(QPainter& painter, QPointF at, const QImage& image) {
   const bool drawsAtOnce = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
   painter.drawImage(at, drawsAtOnce ? image : image.copy());
+}
+
+// The device pixels a copy of the image to `at` covers, when the painter
+// writes straight into an image (Qt's raster backing store) in whole device
+// pixels and nothing else changes what a copy does; empty otherwise.
+QRect DirectTarget(QPainter& painter, QPointF at, const QImage& image) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping() || painter.opacity() != 1 ||
+      painter.compositionMode() != QPainter::CompositionMode_Source)
+    return {};
+  const QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return {};
+  const auto* window = static_cast<const QImage*>(device);
+  // Shared pixels would detach on writing, away from those the painter holds.
+  if ((window->format() != kDCFormat && window->format() != QImage::Format_RGB32) || !window->isDetached()) return {};
+  const QTransform t = painter.deviceTransform();
+  const double ratio = image.devicePixelRatio();
+  if (t.type() > QTransform::TxScale || t.m11() != ratio || t.m22() != ratio) return {};
+  const QPointF corner = t.map(at);
+  if (corner.x() != std::floor(corner.x()) || corner.y() != std::floor(corner.y())) return {};
+  return QRect(corner.toPoint(), image.size());
+}
+
+// Copies an image of the paint's format to the window, within what the
+// window asked to be painted, as Qt's drawImage does in the painter's Source
+// mode: pixel for pixel into the premultiplied format and into RGB32 (the
+// offscreen platform's, a frame buffer's) alike. Into RGB32, Qt takes each
+// pixel through its conversion routines and hands a copy of any size to its
+// thread pool, which costs several times the copy itself.
+void CopyToWindow(QPainter& painter, QPointF at, const QImage& image) {
+  const QRect target = DirectTarget(painter, at, image);
+  if (target.isEmpty()) return CopyToPainter(painter, at, image);
+  auto* window = static_cast<QImage*>(painter.paintEngine()->paintDevice());
+  const QRegion clip = painter.paintEngine()->systemClip();
+  const QRegion region = (clip.isEmpty() ? QRegion(window->rect()) : clip).intersected(target);
+  uchar* bits = window->bits();
+  const qsizetype stride = window->bytesPerLine();
+  for (const QRect& r : region) {
+    const QPoint from = r.topLeft() - target.topLeft();
+    for (int y = 0; y < r.height(); ++y)
+      std::memcpy(bits + (r.y() + y) * stride + r.x() * 4, image.constScanLine(from.y() + y) + from.x() * 4,
+                  static_cast<std::size_t>(r.width()) * 4);
+  }
 }
 
 // Device pixels per logical pixel where the painter draws: the scale of its
@@ -329,12 +373,12 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
         if (ratio == 1 && !shown.empty() && painter.paintEngine() &&
             painter.paintEngine()->type() == QPaintEngine::Raster) {
           // Only what the region shows: the rest of the part was not drawn.
-          for (const QRect& r : shown) painter.drawImage(clientArea.topLeft() + r.topLeft(), PartOf(whole, r));
+          for (const QRect& r : shown) CopyToWindow(painter, clientArea.topLeft() + r.topLeft(), PartOf(whole, r));
         } else if (ratio == 1) {
-          CopyToPainter(painter, part.topLeft(), view);
+          CopyToWindow(painter, part.topLeft(), view);
         } else {
           view.setDevicePixelRatio(ratio);
-          CopyToPainter(painter, QPointF(clientArea.topLeft()) + QPointF(at.topLeft()) / ratio, view);
+          CopyToWindow(painter, QPointF(clientArea.topLeft()) + QPointF(at.topLeft()) / ratio, view);
         }
         copied = true;
       }
@@ -350,7 +394,7 @@ bool TWinControlAccess::PaintWindowOnto(TWinControl* c, QPainter& painter, const
           dc.SetOrigin({tile.x() - frame, tile.y() - frame});
           RenderClient(c, dc);
           if (windowWent()) return false;
-          CopyToPainter(painter, tile.topLeft(), view);
+          CopyToWindow(painter, tile.topLeft(), view);
           copied = true;
         }
     }

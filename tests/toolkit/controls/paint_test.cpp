@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The paint path: order of erase, Paint and the copy to the screen; PaintTo
 // against what the window shows; frames and RecreateWnd.
+#include <QBackingStore>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+#include <cstring>
 #include <memory>
 
 #include "probe.h"
@@ -405,6 +408,59 @@ TEST_P(PaintOrderTest, InvalidateRectRepaintsOnlyThatPart) {
   EXPECT_FALSE(control.PaintPending());
   control.Update();  // nothing left to paint
   EXPECT_EQ(control.parts.size(), 1u);
+}
+
+// A control that leaves pixels of every opacity on the whole surface, the
+// same at each place whatever part is painted.
+class TTranslucentProbe : public TProbe {
+ public:
+  using TProbe::TProbe;
+  static std::uint32_t PixelAt(int x, int y) {
+    const std::uint32_t alpha = static_cast<std::uint32_t>(x * 37 + y * 11) & 0xFF;
+    return alpha << 24 | (alpha * 3 / 4) << 16 | (alpha / 2) << 8 | alpha / 5;
+  }
+
+ protected:
+  void Paint() override {
+    TPoint origin;
+    const TDCSurface s = GetDCWholeSurface(Canvas()->Handle(), &origin);
+    for (int y = 0; y < s.Height; ++y)
+      for (int x = 0; x < s.Width; ++x)
+        reinterpret_cast<std::uint32_t*>(s.Bits + static_cast<std::ptrdiff_t>(y) * s.Stride)[x] = PixelAt(x, y);
+  }
+};
+
+// The window gets a double-buffered paint's pixels as Qt's own copy would
+// give them, translucent ones too, whole and after a partial repaint.
+TEST_F(ControlsTest, TheWindowShowsWhatQtsCopyGives) {
+  TTranslucentProbe control(nullptr, nullptr);
+  control.SetBounds(0, 0, 40, 30);
+  control.SetDoubleBuffered(true);
+  control.Show();
+  ProcessEvents();
+  const auto* store = static_cast<const QImage*>(control.Handle()->window()->backingStore()->paintDevice());
+  QImage painted(40, 30, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x)
+      reinterpret_cast<std::uint32_t*>(painted.scanLine(y))[x] = TTranslucentProbe::PixelAt(x, y);
+  QImage expected(40, 30, store->format());
+  expected.fill(Qt::white);
+  {
+    QPainter p(&expected);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, painted);
+  }
+  expected = expected.convertToFormat(QImage::Format_RGB32);
+  const auto same = [&](const QImage& shown) {
+    for (int y = 0; y < 30; ++y)
+      if (std::memcmp(shown.constScanLine(y), expected.constScanLine(y), 40 * 4) != 0) return false;
+    return true;
+  };
+  EXPECT_TRUE(same(ShownImage(&control)));
+  control.InvalidateRect(Rect(5, 4, 12, 9));
+  control.InvalidateRect(Rect(20, 6, 25, 8));
+  control.Update();
+  EXPECT_TRUE(same(ShownImage(&control)));
 }
 
 }  // namespace orbimeter
