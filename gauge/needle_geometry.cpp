@@ -36,13 +36,24 @@ namespace {
 // widened; beyond it nothing shows anyway.
 constexpr long double kFarthest = 1LL << 40;
 
+// The floor of a finite value, within kFarthest. Not std::floor and a plain
+// conversion: in extended precision each switches the FPU's rounding mode
+// twice, and a needle move computes a few hundred of them. rint rounds in
+// the current mode, and a whole number this small converts exactly through
+// double.
+std::int64_t FloorWithin(long double v) {
+  const long double clamped = std::clamp(v, -kFarthest, kFarthest);
+  long double r = std::rint(clamped);
+  if (r > clamped) r -= 1;
+  return static_cast<std::int64_t>(static_cast<double>(r));
+}
+
 struct TBox {
   std::int64_t Left = 0, Top = 0, Right = 0, Bottom = 0;
   bool Empty = true;
   void Add(long double x, long double y, std::int64_t margin) {
     if (!std::isfinite(x) || !std::isfinite(y)) return;
-    const auto px = static_cast<std::int64_t>(std::clamp(std::floor(x), -kFarthest, kFarthest));
-    const auto py = static_cast<std::int64_t>(std::clamp(std::floor(y), -kFarthest, kFarthest));
+    const std::int64_t px = FloorWithin(x), py = FloorWithin(y);
     const std::int64_t l = px - margin, t = py - margin, r = px + 1 + margin, b = py + 1 + margin;
     if (Empty) {
       *this = {l, t, r, b, false};
@@ -69,7 +80,7 @@ TRect NeedleBounds(const TNeedleExtent& n) {
   if (n.AntiAliased) {
     const TPointX tip = PointAt(n.Cx, n.Cy, n.Length, n.AngleDeg);
     if (std::isfinite(tip.X) && std::isfinite(tip.Y)) {
-      const long double tx = std::nearbyint(tip.X), ty = std::nearbyint(tip.Y);
+      const long double tx = std::rint(tip.X), ty = std::rint(tip.Y);
       box.Add(cx, cy, width + 2);
       box.Add(tx, ty, width + 2);
       // The arrow head reaches twice the width back from the tip, past the
@@ -82,7 +93,7 @@ TRect NeedleBounds(const TNeedleExtent& n) {
     const TPointX tip = PointAt(n.Cx, n.Cy, n.Length - n.Width / 2, n.AngleDeg);
     if (std::isfinite(tip.X) && std::isfinite(tip.Y)) {
       box.Add(cx, cy, halfPen);
-      box.Add(std::nearbyint(tip.X), std::nearbyint(tip.Y), halfPen);
+      box.Add(std::rint(tip.X), std::rint(tip.Y), halfPen);
     }
   } else if (const auto arrow = ArrowPolygon(cx, cy, n.Length, n.Width, n.AngleDeg)) {
     for (const TPoint& p : *arrow) box.Add(p.X, p.Y, 2);
@@ -108,7 +119,7 @@ std::vector<TRect> NeedlePieces(const TNeedleExtent& n) {
   const long double cx = static_cast<long double>(n.Cx), cy = static_cast<long double>(n.Cy);
   const TPointX tip = PointAt(n.Cx, n.Cy, n.Length, n.AngleDeg);
   if (!std::isfinite(tip.X) || !std::isfinite(tip.Y) || n.Length <= 0) return {whole};
-  const long double tx = std::nearbyint(tip.X), ty = std::nearbyint(tip.Y);
+  const long double tx = std::rint(tip.X), ty = std::rint(tip.Y);
   // The anti-aliased head of a needle shorter than it reaches behind the centre.
   const long double length = std::hypot(tx - cx, ty - cy), behind = 2.0L * n.Width - length;
   const long double sx = n.Arrow && length > 0 && behind > 0 ? cx - (tx - cx) / length * behind : cx;
@@ -126,7 +137,7 @@ std::vector<TRect> NeedlePieces(const TNeedleExtent& n) {
   constexpr int kMaxPieces = 24;
   const long double ax = std::fabs(dx), ay = std::fabs(dy);
   const long double best = std::sqrt(ax * ay / (across * across + kPieceCost));
-  const int k = static_cast<int>(std::clamp<long double>(std::nearbyint(best), 1, kMaxPieces));
+  const int k = static_cast<int>(std::clamp<long double>(std::rint(best), 1, kMaxPieces));
   if (k < 2) return {whole};
   std::vector<TRect> pieces;
   pieces.reserve(static_cast<std::size_t>(k) + 1);
