@@ -2,8 +2,10 @@
 #include "gauge/scale_render.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "gauge/cos_sin_p.h"
 #include "gauge/geometry.h"
 #include "gauge/layout.h"
 #include "gauge/scale.h"
@@ -106,6 +108,32 @@ void RenderMajorTicks(const TScale& scale, const TDialView& view, std::int32_t w
   }
 }
 
+// "%.*f" of the value, as a label writes its number.
+const std::string& FixedText(long double Value, std::int32_t Decimals) {
+  struct TEntry {
+    bool Used = false;
+    long double Value = 0;
+    std::int32_t Decimals = 0;
+    char Separator = '.';
+    std::string Text;
+  };
+  // Per thread, as the scales are drawn. A scale drawn anew for another
+  // angle, size or colour writes the same labels; formatting each costs
+  // more than the rest of placing it. Keyed by all that decides the text;
+  // signed zeros are told apart, and a NaN is formatted anew.
+  thread_local std::array<TEntry, 32> known;
+  thread_local std::size_t next = 0;
+  const char separator = FormatSettings().DecimalSeparator;
+  for (const TEntry& e : known)
+    if (e.Used && e.Decimals == Decimals && e.Separator == separator && e.Value == Value &&
+        std::signbit(e.Value) == std::signbit(Value))
+      return e.Text;
+  TEntry& slot = known[next];
+  next = (next + 1) % known.size();
+  slot = {true, Value, Decimals, separator, Format("%.*f", Decimals, Value)};
+  return slot.Text;
+}
+
 }  // namespace
 
 std::int32_t TDialView::Scaled(std::int32_t Length) const { return ScaledLength(Length, PixelScale); }
@@ -113,12 +141,12 @@ std::int32_t TDialView::Scaled(std::int32_t Length) const { return ScaledLength(
 std::string MarkLabel(const TScale& Scale, std::int64_t Index, std::int64_t Count) {
   const long double step = Scale.Range() * static_cast<long double>(Index) / static_cast<long double>(Count);
   const long double value = Scale.Direction() == sdCCW ? Scale.Max() - step : Scale.Min() + step;
-  return Scale.LabelPrefix() + Format("%.*f", Scale.Decimals(), value) + Scale.LabelSuffix();
+  return Scale.LabelPrefix() + FixedText(value, Scale.Decimals()) + Scale.LabelSuffix();
 }
 
 TPointX LabelCentre(const TDialView& View, long double Angle, long double Anchor, std::int32_t W, std::int32_t H) {
-  const long double rad = DegToRad(Angle);
-  return {View.CenterX - (Anchor - W * 0.5L) * std::cos(rad), View.CenterY - (Anchor - H * 0.5L) * std::sin(rad)};
+  const TCosSin cs = CosSinDeg(Angle);
+  return {View.CenterX - (Anchor - W * 0.5L) * cs.Cos, View.CenterY - (Anchor - H * 0.5L) * cs.Sin};
 }
 
 void RenderScaleElements(const TScale& Scale, const TDialView& View, std::int32_t ImageWidth, std::int32_t ImageHeight,
