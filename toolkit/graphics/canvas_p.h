@@ -45,6 +45,21 @@ struct TEllipseStamp {
   bool opaqueOrClear = false;
 };
 
+// A text laid out once in the canvas's font: its glyph runs and the ascent
+// of their line, and the pixels they cover, drawn once in white on a clear
+// image. The font is aliased, so each pixel is covered or not, and putting
+// the covered ones down in the font's colour gives what drawing the runs
+// there gives, without Qt's glyph drawing each time.
+struct TTextStamp {
+  QList<QGlyphRun> runs;
+  qreal ascent = 0;
+  QImage image;
+  QPoint corner;  // the image's top left from the text's origin on its baseline
+  // Every pixel opaque or clear and none opaque on the edge (nothing cut
+  // off): else the runs are drawn.
+  bool usable = false;
+};
+
 // The Qt font made from the canvas's TFont, rebuilt only after the font
 // changes, and the widths of texts measured in it (kept while a change of
 // the font leaves the Qt font as it was); the last few ellipses drawn.
@@ -55,7 +70,7 @@ struct TCanvasCache {
   bool valid = false;
   std::unordered_map<std::string, std::int32_t> widths;
   // Texts laid out in the font, with the ascent of their line.
-  std::unordered_map<std::string, std::pair<QList<QGlyphRun>, qreal>> layouts;
+  std::unordered_map<std::string, TTextStamp> layouts;
   std::vector<TEllipseStamp> ellipses;  // the latest last
 };
 

@@ -57,32 +57,98 @@ QString ShapeableText(const std::string& Text) {
   return anyCut ? cut : text;
 }
 
+// Whether every pixel is opaque or clear and none opaque lies on the edge.
+bool OpaqueOrClearWithin(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int alpha = qAlpha(row[x]);
+      const bool edge = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+      if ((alpha != 0 && alpha != 255) || (alpha == 255 && edge)) return false;
+    }
+  }
+  return true;
+}
+
+// The text laid out in the font, with its stamp.
+TTextStamp Stamp(const QFont& font, const QString& text) {
+  TTextStamp stamp;
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  stamp.runs = layout.glyphRuns();
+  stamp.ascent = line.isValid() ? line.ascent() : 0;
+  QRectF bounds;
+  for (const QGlyphRun& run : stamp.runs) bounds |= run.boundingRect();
+  // From the origin on the baseline, with room for hinting on every side.
+  constexpr int kMargin = 2;
+  const QRect box = bounds.translated(0, -stamp.ascent).toAlignedRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+  if (box.isEmpty() || qint64{box.width()} * box.height() > 1 << 20) return stamp;
+  stamp.image = QImage(box.size(), QImage::Format_ARGB32_Premultiplied);
+  if (stamp.image.isNull()) return stamp;
+  stamp.image.fill(Qt::transparent);
+  stamp.corner = box.topLeft();
+  {
+    QPainter painter;
+    BeginPainter(painter, stamp.image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    // The origin a whole number of pixels from where the text is put down.
+    for (const QGlyphRun& run : stamp.runs) painter.drawGlyphRun(QPointF(-box.left(), -box.top() - stamp.ascent), run);
+  }
+  stamp.usable = OpaqueOrClearWithin(stamp.image);
+  return stamp;
+}
+
+// The stamp's covered pixels in the colour, its origin at (X, Baseline), cut
+// to the target.
+void PutDown(QImage& target, const TTextStamp& stamp, std::int64_t X, std::int64_t Baseline, QRgb color) {
+  const std::int64_t left = X + stamp.corner.x(), top = Baseline + stamp.corner.y();
+  const std::int64_t x0 = std::max<std::int64_t>(left, 0), y0 = std::max<std::int64_t>(top, 0);
+  const std::int64_t x1 = std::min<std::int64_t>(left + stamp.image.width(), target.width());
+  const std::int64_t y1 = std::min<std::int64_t>(top + stamp.image.height(), target.height());
+  for (std::int64_t y = y0; y < y1; ++y) {
+    auto* out = reinterpret_cast<QRgb*>(target.scanLine(static_cast<int>(y)));
+    const auto* in = reinterpret_cast<const QRgb*>(stamp.image.constScanLine(static_cast<int>(y - top)));
+    for (std::int64_t x = x0; x < x1; ++x)
+      if (in[x - left] != 0) out[x] = color;
+  }
+}
+
 // Draws the text with its baseline at (X, Baseline) as drawText does, from
 // glyphs laid out once per font and text: a scale draws the same labels
 // render after render, and shaping them costs more than drawing. Text that
 // runs right to left or is decorated goes through drawText itself.
-void DrawLaidOutText(QPainter& painter, TCanvasCache& cache, qreal X, qreal Baseline, const std::string& Text) {
+void DrawLaidOutText(QImage& target, TCanvasCache& cache, std::int64_t X, std::int64_t Baseline,
+                     const std::string& Text, QRgb color) {
   constexpr std::size_t kMostLayouts = 512;
   const QFont& font = cache.font;
   auto known = cache.layouts.find(Text);
   if (known == cache.layouts.end()) {
     const QString text = ShapeableText(Text);
     if (text.isRightToLeft() || font.underline() || font.overline() || font.strikeOut()) {
-      painter.drawText(QPointF(X, Baseline), text);
+      QPainter painter;
+      BeginPainter(painter, target);
+      painter.setFont(font);
+      painter.setPen(QColor::fromRgb(color));
+      painter.drawText(QPointF(static_cast<qreal>(X), static_cast<qreal>(Baseline)), text);
       return;
     }
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
     if (cache.layouts.size() >= kMostLayouts) cache.layouts.clear();
-    known = cache.layouts.emplace(Text, std::pair{layout.glyphRuns(), line.isValid() ? line.ascent() : 0}).first;
+    known = cache.layouts.emplace(Text, Stamp(font, text)).first;
   }
-  for (const QGlyphRun& run : known->second.first)
-    painter.drawGlyphRun(QPointF(X, Baseline - known->second.second), run);
+  const TTextStamp& stamp = known->second;
+  if (stamp.usable) return PutDown(target, stamp, X, Baseline, color);
+  QPainter painter;
+  BeginPainter(painter, target);
+  painter.setFont(font);
+  painter.setPen(QColor::fromRgb(color));
+  for (const QGlyphRun& run : stamp.runs)
+    painter.drawGlyphRun(QPointF(static_cast<qreal>(X), static_cast<qreal>(Baseline) - stamp.ascent), run);
 }
 
 }  // namespace
@@ -94,16 +160,12 @@ void TCanvas::TextOut(std::int32_t X, std::int32_t Y, const std::string& Text) {
   const std::int32_t width = TextWidth(Text);
   if (t && !Text.empty()) {
     Changing();
-    const QFont& font = FontOf(*cache_, *font_);
+    FontOf(*cache_, *font_);
     const std::int64_t x = X - t.ox, y = Y - t.oy, height = cache_->ascent + cache_->descent;
     const bool touches = x < t.image->width() && y < t.image->height() && x + width > 0 && y + height > 0;
     if (touches) {
       if (brush_->Style() != bsClear) RasterFillRect(*t.image, x, y, x + width, y + height, ToQRgb(brush_->Color()));
-      QPainter painter;
-      BeginPainter(painter, *t.image);
-      painter.setFont(font);
-      painter.setPen(QColor::fromRgb(ToQRgb(font_->Color())));
-      DrawLaidOutText(painter, *cache_, static_cast<qreal>(x), static_cast<qreal>(y + cache_->ascent), Text);
+      DrawLaidOutText(*t.image, *cache_, x, y + cache_->ascent, Text, ToQRgb(font_->Color()) | 0xFF000000);
     }
     Changed();
   }

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/graphics/canvas.h"
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "canvas_fixture.h"
 #include "toolkit/core/exceptions.h"
+#include "toolkit/graphics/font_p.h"
 
 namespace orbimeter {
 
@@ -286,6 +292,54 @@ TEST_F(CanvasTest, AbsurdCoordinatesAndWidths) {
   EXPECT_GT(canvas_.TextHeight("x"), 0);
   canvas_.FillRect(Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX));
   EXPECT_EQ(At(39, 39), clRed);
+}
+
+// Text is drawn as Qt's drawText draws it in the canvas's aliased font,
+// pixel for pixel, wherever it stands: the first time, as it is laid out,
+// and from the laid-out text after.
+TEST_F(CanvasTest, TextIsDrawnAsQtDrawsIt) {
+  struct Face {
+    const char* Name;
+    std::int32_t Height;
+    TFontStyles Style;
+  };
+  const Face faces[] = {{"Arial", -13, {}}, {"Arial", -24, {fsBold}}, {"Times New Roman", -17, {fsItalic}}};
+  const std::pair<int, int> places[] = {{2, 2}, {-4, 6}, {kSize - 9, kSize - 11}, {5, -7}};
+  for (const Face& face : faces) {
+    canvas_.Font()->SetName(face.Name);
+    canvas_.Font()->SetHeight(face.Height);
+    canvas_.Font()->SetStyle(face.Style);
+    canvas_.Font()->SetColor(clNavy);
+    QFont font = ToQFont(*canvas_.Font());
+    font.setStyleStrategy(QFont::NoAntialias);
+    const int ascent = QFontMetrics(font).ascent();
+    for (const char* text : {"0", "-12.5", "Agj|W"})
+      for (const auto& [x, y] : places)
+        for (int round = 0; round < 2; ++round) {
+          SCOPED_TRACE(std::string(face.Name) + " \"" + text + "\" at " + std::to_string(x) + "," + std::to_string(y) +
+                       " round " + std::to_string(round));
+          canvas_.Brush()->SetStyle(bsSolid);
+          canvas_.Brush()->SetColor(clWhite);
+          canvas_.FillRect(Rect(0, 0, kSize, kSize));
+          canvas_.Brush()->SetStyle(bsClear);
+          canvas_.TextOut(x, y, text);
+          QImage expected(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+          expected.fill(Qt::white);
+          {
+            QPainter painter(&expected);
+            painter.setFont(font);
+            painter.setPen(QColor(0, 0, 128));
+            painter.drawText(QPointF(x, y + ascent), QString::fromUtf8(text));
+          }
+          int differing = 0;
+          for (int py = 0; py < kSize; ++py)
+            for (int px = 0; px < kSize; ++px) {
+              const QRgb e = expected.pixel(px, py);
+              differing += At(px, py) != RGB(qRed(e), qGreen(e), qBlue(e));
+            }
+          EXPECT_EQ(differing, 0);
+        }
+  }
 }
 
 }  // namespace
