@@ -55,8 +55,8 @@ struct TTextStamp {
   qreal ascent = 0;
   QImage image;
   QPoint corner;  // the image's top left from the text's origin on its baseline
-  // Every pixel opaque or clear and none opaque on the edge (nothing cut
-  // off): else the runs are drawn.
+  // Every pixel opaque white or clear, so a mask of all ones or none, and
+  // none white on the edge (nothing cut off): else the runs are drawn.
   bool usable = false;
 };
 
@@ -67,7 +67,8 @@ struct TCanvasCache {
   QFont font;
   int ascent = 0;
   int descent = 0;
-  bool valid = false;
+  bool valid = false;     // font is the canvas's TFont as it is now
+  bool measured = false;  // ascent and descent are font's
   std::unordered_map<std::string, std::int32_t> widths;
   // Texts laid out in the font, with the ascent of their line.
   std::unordered_map<std::string, TTextStamp> layouts;

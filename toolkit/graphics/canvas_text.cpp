@@ -18,15 +18,16 @@ const QFont& FontOf(TCanvasCache& cache, const TFont& font) {
   QFont f = ToQFont(font);
   // The canvas draws aliased, as the classic one does.
   f.setStyleStrategy(QFont::NoAntialias);
-  if (!(f == cache.font)) {
-    cache.widths.clear();
-    cache.layouts.clear();
-  }
+  cache.valid = true;
+  // A scale sets the caption's font and the labels' in turn, often the same.
+  if (f == cache.font && cache.measured) return cache.font;
+  cache.widths.clear();
+  cache.layouts.clear();
   cache.font = f;
   const QFontMetrics metrics(f);
   cache.ascent = metrics.ascent();
   cache.descent = metrics.descent();
-  cache.valid = true;
+  cache.measured = true;
   return cache.font;
 }
 
@@ -57,14 +58,14 @@ QString ShapeableText(const std::string& Text) {
   return anyCut ? cut : text;
 }
 
-// Whether every pixel is opaque or clear and none opaque lies on the edge.
-bool OpaqueOrClearWithin(const QImage& image) {
+// Whether every pixel is opaque white or clear, and none white lies on the
+// edge: then each pixel is a mask of all ones or all zeros.
+bool WhiteOrClearWithin(const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = 0; x < image.width(); ++x) {
-      const int alpha = qAlpha(row[x]);
       const bool edge = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
-      if ((alpha != 0 && alpha != 255) || (alpha == 255 && edge)) return false;
+      if ((row[x] != 0 && row[x] != 0xFFFFFFFF) || (row[x] != 0 && edge)) return false;
     }
   }
   return true;
@@ -100,7 +101,7 @@ TTextStamp Stamp(const QFont& font, const QString& text) {
     // The origin a whole number of pixels from where the text is put down.
     for (const QGlyphRun& run : stamp.runs) painter.drawGlyphRun(QPointF(-box.left(), -box.top() - stamp.ascent), run);
   }
-  stamp.usable = OpaqueOrClearWithin(stamp.image);
+  stamp.usable = WhiteOrClearWithin(stamp.image);
   return stamp;
 }
 
@@ -111,11 +112,12 @@ void PutDown(QImage& target, const TTextStamp& stamp, std::int64_t X, std::int64
   const std::int64_t x0 = std::max<std::int64_t>(left, 0), y0 = std::max<std::int64_t>(top, 0);
   const std::int64_t x1 = std::min<std::int64_t>(left + stamp.image.width(), target.width());
   const std::int64_t y1 = std::min<std::int64_t>(top + stamp.image.height(), target.height());
+  uchar* bits = target.bits();
   for (std::int64_t y = y0; y < y1; ++y) {
-    auto* out = reinterpret_cast<QRgb*>(target.scanLine(static_cast<int>(y)));
-    const auto* in = reinterpret_cast<const QRgb*>(stamp.image.constScanLine(static_cast<int>(y - top)));
-    for (std::int64_t x = x0; x < x1; ++x)
-      if (in[x - left] != 0) out[x] = color;
+    auto* out = reinterpret_cast<QRgb*>(bits + y * target.bytesPerLine());
+    const auto* mask = reinterpret_cast<const QRgb*>(stamp.image.constScanLine(static_cast<int>(y - top)));
+    // Without a branch: glyphs' pixels are too irregular to predict.
+    for (std::int64_t x = x0; x < x1; ++x) out[x] = (color & mask[x - left]) | (out[x] & ~mask[x - left]);
   }
 }
 
