@@ -169,6 +169,17 @@ void TCanvas::Arc(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::int32_
   if (sweep > 360) sweep = 360;
   Changing();
   const TStroke stroke = StrokeOf(*pen_);
+  const QRectF box = e.Box();
+  // A wide flat-capped band along a circle (a gauge's zone) is filled row
+  // by row: Qt's stroker offsets the arc's curves first, at many times the
+  // cost. The pen's centre line runs through pixel centres, as below.
+  if (stroke.visible && !stroke.thin && stroke.cap == Qt::FlatCap && stroke.dash.Runs.empty() && e.Near() &&
+      box.width() == box.height() &&
+      RasterFillArcBand(*t.image, box.center().x() + 0.5, box.center().y() + 0.5, box.width() / 2, stroke.width, start,
+                        sweep, stroke.color)) {
+    Changed();
+    return;
+  }
   if (e.Near()) {
     QPainterPath path;
     path.arcMoveTo(e.Box(), start);

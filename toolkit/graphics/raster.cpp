@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace orbimeter {
@@ -235,6 +236,74 @@ bool RasterFillPolygon(QImage& image, std::span<const TPoint> points, std::int64
       const std::int64_t right = std::min<std::int64_t>(crossings[i + 1] >> 16, width);
       if (left < right) std::fill(row + left, row + right, color);
     }
+  }
+  return true;
+}
+
+namespace {
+
+// Where x may lie along one row: [Low, High], empty when Low > High.
+struct TSpan {
+  double Low = -HUGE_VAL, High = HUGE_VAL;
+};
+
+TSpan Overlap(TSpan a, TSpan b) { return {std::max(a.Low, b.Low), std::min(a.High, b.High)}; }
+
+// The points (x, up) with cross(u, p) >= 0 (left of the ray along u), or
+// with the sign turned (right of it), along the row at height up.
+TSpan SideOfRay(double ux, double uy, double up, bool left) {
+  // cross(u, p) = ux up - uy x.
+  const double sign = left ? 1 : -1, a = -sign * uy, b = sign * ux * up;  // a x + b >= 0
+  if (a > 0) return {-b / a, HUGE_VAL};
+  if (a < 0) return {-HUGE_VAL, -b / a};
+  return b >= 0 ? TSpan{} : TSpan{HUGE_VAL, -HUGE_VAL};
+}
+
+}  // namespace
+
+bool RasterFillArcBand(QImage& image, double cx, double cy, double radius, double width, double startDeg,
+                       double sweepDeg, QRgb color) {
+  const double inner = radius - width / 2, outer = radius + width / 2;
+  if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(outer) || !std::isfinite(startDeg) || !(inner > 0) ||
+      !(sweepDeg > 0) || sweepDeg > 360)
+    return false;
+  const double a0 = startDeg * std::numbers::pi / 180, a1 = (startDeg + sweepDeg) * std::numbers::pi / 180;
+  const double u0x = std::cos(a0), u0y = std::sin(a0), u1x = std::cos(a1), u1y = std::sin(a1);
+  // Only the rows the band reaches: its ends, and the circle's top and
+  // bottom when it passes them.
+  double highest = std::max({inner * u0y, outer * u0y, inner * u1y, outer * u1y});
+  double lowest = std::min({inner * u0y, outer * u0y, inner * u1y, outer * u1y});
+  const auto passes = [&](double deg) { return std::fmod(std::fmod(deg - startDeg, 360) + 360, 360) <= sweepDeg; };
+  if (passes(90)) highest = outer;
+  if (passes(270)) lowest = -outer;
+  const int top = static_cast<int>(std::max(0.0, std::floor(cy - highest - 0.5)));
+  const int bottom = static_cast<int>(std::min(image.height() - 1.0, std::ceil(cy - lowest - 0.5)));
+  uchar* bits = image.bits();
+  for (int y = top; y <= bottom; ++y) {
+    // Angles count with y up; x from the centre.
+    const double up = cy - (y + 0.5);
+    const double outerSq = outer * outer - up * up;
+    if (outerSq < 0) continue;
+    const double xo = std::sqrt(outerSq), innerSq = inner * inner - up * up;
+    const double xi = innerSq > 0 ? std::sqrt(innerSq) : -1;
+    std::array<TSpan, 2> ring = {TSpan{-xo, xo}, TSpan{HUGE_VAL, -HUGE_VAL}};
+    if (xi >= 0) ring = {TSpan{-xo, -xi}, TSpan{xi, xo}};
+    // Within half a turn the sector is the part left of the start ray and
+    // right of the end ray; beyond, either.
+    const TSpan afterStart = SideOfRay(u0x, u0y, up, true), beforeEnd = SideOfRay(u1x, u1y, up, false);
+    std::array<TSpan, 2> sector = {Overlap(afterStart, beforeEnd), TSpan{HUGE_VAL, -HUGE_VAL}};
+    if (sweepDeg >= 360) sector = {TSpan{}, TSpan{HUGE_VAL, -HUGE_VAL}};
+    else if (sweepDeg > 180) sector = {afterStart, beforeEnd};
+    auto* row = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * image.bytesPerLine());
+    for (const TSpan& r : ring)
+      for (const TSpan& s : sector) {
+        const TSpan both = Overlap(r, s);
+        if (both.Low > both.High) continue;
+        // Pixel x's centre is x + 0.5 - cx from the centre.
+        const double first = std::max(0.0, std::ceil(both.Low + cx - 0.5));
+        const double last = std::min(image.width() - 1.0, std::floor(both.High + cx - 0.5));
+        if (first <= last) std::fill(row + static_cast<int>(first), row + static_cast<int>(last) + 1, color);
+      }
   }
   return true;
 }

@@ -41,6 +41,17 @@ constexpr std::int64_t kExactFillCoordinate = 8192;
 bool RasterFillPolygon(QImage& image, std::span<const TPoint> points, std::int64_t originX, std::int64_t originY,
                        QRgb color);
 
+// The band a flat-capped pen `width` wide draws along the circle of
+// `radius` about (cx, cy), from startDeg through sweepDeg (counter-clockwise
+// on the screen, in (0, 360]): the pixels whose centres lie within width / 2
+// of the circle and between the radii at its two ends, clipped to the image.
+// Qt's stroker gives the same band but for pixels whose centres lie within a
+// few hundredths of a pixel of its edges, where its curves stray from the
+// circle. False, drawing nothing, when the pen reaches the centre (the inner
+// edge would turn inside out) or a value is not finite.
+bool RasterFillArcBand(QImage& image, double cx, double cy, double radius, double width, double startDeg,
+                       double sweepDeg, QRgb color);
+
 // Coordinates beyond this distance from the image go through the clipping
 // below before Qt sees them.
 constexpr double kSafeCoordinate = 4194304.0;
