@@ -101,14 +101,15 @@ struct TTextLayout {
 
 // The layouts of the texts measured and drawn lately: a scale measures and
 // draws the same labels at every render, and shaping them is most of what
-// a label costs. Keyed by everything that decides the glyphs.
+// a label costs. Keyed by everything that decides the glyphs; the text
+// first, which tells entries apart soonest.
 struct TLayoutKey {
+  std::string Text;
   std::uint64_t Generation = 0;
-  std::string Family;
   double Pixels = 0;
   int Style = 0;
   cairo_antialias_t Antialias = CAIRO_ANTIALIAS_DEFAULT;
-  std::string Text;
+  std::string Family;
   bool operator==(const TLayoutKey&) const = default;
 };
 
@@ -116,21 +117,35 @@ class TLayoutCache {
  public:
   std::shared_ptr<const TTextLayout> Find(const TLayoutKey& key) {
     const std::lock_guard lock(mutex_);
-    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == key; });
-    if (found == entries_.end()) return nullptr;
-    std::rotate(found, found + 1, entries_.end());
-    return entries_.back().second;
+    for (TEntry& e : entries_)
+      if (e.Key == key) {
+        e.Used = ++clock_;
+        return e.Layout;
+      }
+    return nullptr;
   }
   void Keep(TLayoutKey key, std::shared_ptr<const TTextLayout> layout) {
     const std::lock_guard lock(mutex_);
-    if (entries_.size() == kEntries) entries_.erase(entries_.begin());
-    entries_.emplace_back(std::move(key), std::move(layout));
+    TEntry entry{std::move(key), std::move(layout), ++clock_};
+    if (entries_.size() < kEntries) {
+      entries_.push_back(std::move(entry));
+      return;
+    }
+    // The least recently used goes.
+    *std::min_element(entries_.begin(), entries_.end(),
+                      [](const TEntry& a, const TEntry& b) { return a.Used < b.Used; }) = std::move(entry);
   }
 
  private:
+  struct TEntry {
+    TLayoutKey Key;
+    std::shared_ptr<const TTextLayout> Layout;
+    std::uint64_t Used = 0;
+  };
   static constexpr std::size_t kEntries = 64;
   std::mutex mutex_;
-  std::vector<std::pair<TLayoutKey, std::shared_ptr<const TTextLayout>>> entries_;
+  std::vector<TEntry> entries_;
+  std::uint64_t clock_ = 0;
 };
 
 TLayoutCache& LayoutCache() {
@@ -161,11 +176,14 @@ TTextLayout Shape(const GpGraphics& g, const std::string& text) {
   return layout;
 }
 
-// The text's layout in the font selected on the graphics object.
+// The text's layout in the font, shaped in it when not kept.
 std::shared_ptr<const TTextLayout> Lay(const GpGraphics& g, const GpFont& font, const std::string& text) {
-  TLayoutKey key{g.Generation, font.Family, font.Pixels, font.Style, g.TextAntialias, text};
+  TLayoutKey key{text, g.Generation, font.Pixels, font.Style, g.TextAntialias, font.Family};
   if (auto found = LayoutCache().Find(key)) return found;
+  g.Api.cairo_save(g.Cr);
+  SelectFont(g, font);
   auto layout = std::make_shared<const TTextLayout>(Shape(g, text));
+  g.Api.cairo_restore(g.Cr);
   LayoutCache().Keep(std::move(key), layout);
   return layout;
 }
@@ -240,10 +258,7 @@ GpStatus GdipMeasureString(GpGraphics* graphics, const WCHAR* string, INT length
     return status;
   if (!boundingBox) return InvalidParameter;
   const GpGraphics& g = *graphics;
-  g.Api.cairo_save(g.Cr);
-  SelectFont(g, *font);
   const auto layout = Lay(g, *font, text);
-  g.Api.cairo_restore(g.Cr);
 
   *boundingBox = {layoutRect->X, layoutRect->Y, 0, 0};
   if (!text.empty()) {
@@ -270,10 +285,10 @@ GpStatus GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, c
   if (!fill) return InvalidParameter;
   const GpGraphics& g = *graphics;
   const TCairoApi& api = g.Api;
+  const auto layout = Lay(g, *font, text);
   api.cairo_save(g.Cr);
   api.cairo_new_path(g.Cr);
   SelectFont(g, *font);
-  const auto layout = Lay(g, *font, text);
   SetSourceARGB(g, fill->Color);
   // Lines of the font's own thickness, under the baseline and through the
   // middle of the small letters.
