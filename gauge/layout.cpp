@@ -2,6 +2,7 @@
 #include "gauge/layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -52,7 +53,9 @@ TLayout64 CenterBeyondHalf(std::int64_t W, std::int64_t H, std::int64_t AW, std:
 
 }  // namespace
 
-TDialLayout ComputeDialLayout(std::int32_t W, std::int32_t H, const TDialLayoutInput& Input) {
+namespace {
+
+TDialLayout Compute(std::int32_t W, std::int32_t H, const TDialLayoutInput& Input) {
   const std::int64_t Sw = Input.ScaleWidth, M = Input.Margin;
   const std::int64_t AW = W - Sw - 2 * M;
   const std::int64_t AH = H - Sw - 2 * M;
@@ -79,6 +82,30 @@ TDialLayout ComputeDialLayout(std::int32_t W, std::int32_t H, const TDialLayoutI
       break;
   }
   return {SaturateInt32(r.CenterX), SaturateInt32(r.CenterY), SaturateInt32(r.Radius), A + Input.AngleOffset};
+}
+
+}  // namespace
+
+TDialLayout ComputeDialLayout(std::int32_t W, std::int32_t H, const TDialLayoutInput& Input) {
+  struct TEntry {
+    bool Used = false;
+    std::int32_t W = 0, H = 0;
+    TDialLayoutInput Input;
+    TDialLayout Layout;
+  };
+  // Per thread: a needle move asks the layout of the last paint several
+  // times over, and its extended-precision sines cost more than the move's
+  // geometry.
+  thread_local std::array<TEntry, 4> known;
+  thread_local std::size_t next = 0;
+  for (const TEntry& e : known)
+    if (e.Used && e.W == W && e.H == H && e.Input.ScaleWidth == Input.ScaleWidth && e.Input.Margin == Input.Margin &&
+        e.Input.Angle == Input.Angle && e.Input.AngleOffset == Input.AngleOffset && e.Input.Align == Input.Align)
+      return e.Layout;
+  const TDialLayout layout = Compute(W, H, Input);
+  known[next] = {true, W, H, Input, layout};
+  next = (next + 1) % known.size();
+  return layout;
 }
 
 TRect InnerRect(const TRect& Client, std::int32_t OuterBevelWidth, std::int32_t BorderWidth,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Where the dial sits inside the control: pure functions of the inner
-// rectangle's size and five scale properties, computed afresh on every paint.
+// rectangle's size and five scale properties.
 #include <cstdint>
 #include <optional>
 
