@@ -27,8 +27,9 @@ struct TAccumulator {
   static constexpr std::size_t kCells = std::size_t{1} << 18;
 
   std::vector<float> Cells;
-  std::vector<std::uint64_t> Touched;  // bit k: columns [k << Shift, (k + 1) << Shift)
-  std::vector<int> First, Last;        // the touched columns themselves
+  std::vector<std::uint32_t> Coverages;  // one row's, as the sums give them
+  std::vector<std::uint64_t> Touched;    // bit k: columns [k << Shift, (k + 1) << Shift)
+  std::vector<int> First, Last;          // the touched columns themselves
   int Width = 0;
   int Shift = 0;
   int Top = 0;   // the stripe's first row, in the box
@@ -39,6 +40,7 @@ struct TAccumulator {
     Top = top;
     Rows = rows;
     if (Cells.size() < static_cast<std::size_t>(width) * rows) Cells.resize(static_cast<std::size_t>(width) * rows);
+    if (Coverages.size() < static_cast<std::size_t>(width)) Coverages.resize(static_cast<std::size_t>(width));
     Touched.assign(rows, 0);
     First.assign(rows, width);
     Last.assign(rows, 0);
@@ -182,13 +184,15 @@ bool TCoverageFill::Fill(const TCoverageTarget& target, ARGB color) const {
         const int start = std::max(chunk << acc.Shift, acc.First[row]);
         const int stop = std::min((chunk + run) << acc.Shift, acc.Last[row] + 1);
         if (coverage) BlendRun(pixels + c, std::min(start, shown) - std::min(c, shown), source, coverage);
+        // The run's coverages first, then blended together.
+        std::uint32_t* coverages = acc.Coverages.data();
         for (c = start; c < stop; ++c) {
-          if (cells[c] != 0) {
-            sum += std::exchange(cells[c], 0.0f);
-            coverage = Coverage(sum);
-          }
-          if (coverage && c < shown) Blend(pixels[c], source, coverage);
+          sum += std::exchange(cells[c], 0.0f);
+          coverages[c - start] = Coverage(sum);
         }
+        if (c == start) continue;  // nothing touched in it after all
+        coverage = coverages[stop - start - 1];
+        BlendCoverages(pixels + start, coverages, std::min(stop, shown) - start, source);
       }
       // Past the last touched column every outline has closed: nothing is covered.
     }

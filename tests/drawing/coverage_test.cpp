@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "drawing/gdip_coverage_p.h"
+#include "drawing/gdip_pixels_p.h"
 #include "drawing_fixture.h"
 
 namespace orbimeter {
@@ -142,6 +143,39 @@ TEST(CoverageFill, BlendsATranslucentColourOverWhatIsThere) {
   EXPECT_NEAR(static_cast<int>((p >> 16) & 0xFF), 32, 1);
   EXPECT_NEAR(static_cast<int>(p & 0xFF), 0x80 * 223 / 255, 1);
   EXPECT_EQ(pixels[1], 0x80000080u);
+}
+
+// A row of coverages blends each pixel as one does by itself: every channel
+// of the source times the coverage, then the pixel times what that leaves of
+// the alpha, each rounded to the nearest of x / 255. Rows of every length up
+// to past two blocks of four, at every offset, so that whole blocks and the
+// pixels after them both count.
+TEST(CoverageFill, BlendsARowOfCoveragesPixelByPixel) {
+  const auto times = [](std::uint32_t x, std::uint32_t a) { return (x * a * 2 + 255) / 510; };
+  const auto expected = [&](std::uint32_t pixel, std::uint32_t source, std::uint32_t coverage) {
+    const std::uint32_t alpha = times(source >> 24, coverage);
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+      out |= (times((source >> shift) & 0xFF, coverage) + times((pixel >> shift) & 0xFF, 255 - alpha)) << shift;
+    return out;
+  };
+  const std::uint32_t sources[] = {0xFFCC2040, 0x80401020, 0x00000000, 0xFFFFFFFF};
+  const std::uint32_t backgrounds[] = {0xFF123456, 0x80402010, 0x00000000};
+  const std::uint32_t coverages[] = {0, 1, 255, 128, 127, 254, 3, 200, 64, 99, 17};
+  for (std::uint32_t source : sources)
+    for (std::uint32_t background : backgrounds)
+      for (int count = 0; count <= 11; ++count)
+        for (int offset = 0; offset < 3; ++offset) {
+          std::vector<std::uint32_t> pixels(16, background);
+          std::vector<std::uint32_t> cover(coverages + offset, coverages + std::min(offset + count, 11));
+          cover.resize(static_cast<std::size_t>(count), 255);
+          BlendCoverages(pixels.data() + offset, cover.data(), count, source);
+          for (int i = 0; i < 16; ++i) {
+            const bool blended = i >= offset && i < offset + count;
+            ASSERT_EQ(pixels[i], blended ? expected(background, source, cover[i - offset]) : background)
+                << std::hex << source << " over " << background << std::dec << ", pixel " << i << " of " << count;
+          }
+        }
 }
 
 TEST(CoverageFill, RefusesShapesOffTheSurfaceOrNotFiniteAndDrawsNothing) {
