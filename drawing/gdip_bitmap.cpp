@@ -58,7 +58,7 @@ bool PutDown(const GpGraphics& g, const GpBitmap& bitmap, INT x, INT y) {
           reinterpret_cast<std::uint32_t*>(pixels.Bits + (static_cast<std::ptrdiff_t>(top) + row) * pixels.Stride) +
           static_cast<std::ptrdiff_t>(left);
       const std::uint32_t* source = bitmap.Pixels.data() + static_cast<std::size_t>(row) * bitmap.Width;
-      for (INT column = 0; column < bitmap.Width; ++column) BlendOver(out[column], source[column]);
+      BlendRow(out, source, bitmap.Width);
     }
     return true;
   });

@@ -17,12 +17,16 @@ __m128i TimesLanes(__m128i x, __m128i a) {
   return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
 
+// Two premultiplied source pixels over two pixels, widened to 16-bit lanes.
+__m128i OverTwo(__m128i pixels, __m128i sources) {
+  // Each source's alpha (lane 3 of its pixel) in all its lanes.
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sources, 0xFF), 0xFF);
+  return _mm_add_epi16(sources, TimesLanes(pixels, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+}
+
 // Two pixels widened to 16-bit lanes, each with its coverage in all four.
 __m128i BlendTwo(__m128i pixels, __m128i source, __m128i coverage) {
-  const __m128i scaled = TimesLanes(source, coverage);
-  // The scaled source's alpha (lane 3 of each pixel) in all its lanes.
-  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(scaled, 0xFF), 0xFF);
-  return _mm_add_epi16(scaled, TimesLanes(pixels, _mm_sub_epi16(_mm_set1_epi16(255), alpha)));
+  return OverTwo(pixels, TimesLanes(source, coverage));
 }
 #endif
 
@@ -46,6 +50,21 @@ void BlendCoverages(std::uint32_t* pixels, const std::uint32_t* coverages, int c
 #endif
   for (; i < count; ++i)
     if (coverages[i]) BlendOver(pixels[i], coverages[i] == 255 ? source : TimesPixel(source, coverages[i]));
+}
+
+void BlendRow(std::uint32_t* pixels, const std::uint32_t* sources, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= count; i += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+    const __m128i over = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sources + i));
+    const __m128i low = OverTwo(_mm_unpacklo_epi8(four, zero), _mm_unpacklo_epi8(over, zero));
+    const __m128i high = OverTwo(_mm_unpackhi_epi8(four, zero), _mm_unpackhi_epi8(over, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < count; ++i) BlendOver(pixels[i], sources[i]);
 }
 
 }  // namespace orbimeter

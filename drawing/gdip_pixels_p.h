@@ -31,5 +31,8 @@ inline void BlendOver(std::uint32_t& pixel, std::uint32_t source) {
 // scaled source is the source, and with 0 nothing, so the one formula gives
 // what the special cases above give.
 void BlendCoverages(std::uint32_t* pixels, const std::uint32_t* coverages, int count, std::uint32_t source);
+// Each premultiplied source pixel over its pixel, as BlendOver, four at a
+// time where the processor has SSE2.
+void BlendRow(std::uint32_t* pixels, const std::uint32_t* sources, int count);
 
 }  // namespace orbimeter

@@ -178,6 +178,22 @@ TEST(CoverageFill, BlendsARowOfCoveragesPixelByPixel) {
         }
 }
 
+// A row of premultiplied pixels over a row blends each over its own, as a
+// coverage of 255 does.
+TEST(CoverageFill, BlendsARowOfPixelsPixelByPixel) {
+  const std::uint32_t over[] = {0xFFCC2040, 0x80401020, 0x00000000, 0xFFFFFFFF, 0x01010000, 0xFE00FE00, 0x7F7F7F7F};
+  for (std::uint32_t background : {0xFF123456u, 0x80402010u, 0x00000000u})
+    for (int count = 0; count <= 7; ++count) {
+      std::vector<std::uint32_t> pixels(8, background), expected(8, background);
+      BlendRow(pixels.data() + 1, over, count);
+      for (int i = 0; i < count; ++i) {
+        const std::uint32_t one = 255;
+        BlendCoverages(expected.data() + 1 + i, &one, 1, over[i]);
+      }
+      ASSERT_EQ(pixels, expected) << std::hex << background << std::dec << ", " << count << " pixels";
+    }
+}
+
 TEST(CoverageFill, RefusesShapesOffTheSurfaceOrNotFiniteAndDrawsNothing) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const TPolygon& polygon :
