@@ -107,7 +107,9 @@ TRect NeedleBounds(const TNeedleExtent& n) {
   return box.Rect();
 }
 
-std::vector<TRect> NeedlePieces(const TNeedleExtent& n) {
+namespace {
+
+std::vector<TRect> PiecesOf(const TNeedleExtent& n) {
   const TRect whole = NeedleBounds(n);
   if (whole.IsEmpty()) return {};
   // Areas in floating point: a box of the full int32 range overflows 64 bits.
@@ -165,6 +167,33 @@ std::vector<TRect> NeedlePieces(const TNeedleExtent& n) {
   // Pieces that cover most of the box are not worth their extra copies.
   if (area + kPieceCost * static_cast<long double>(pieces.size()) >= 0.75L * wholeArea) return {whole};
   std::erase_if(pieces, [](const TRect& p) { return p.IsEmpty(); });
+  return pieces;
+}
+
+bool SameExtent(const TNeedleExtent& a, const TNeedleExtent& b) {
+  // The angle compared as it is, signed zeros apart; a NaN never matches.
+  return a.Cx == b.Cx && a.Cy == b.Cy && a.Length == b.Length && a.AngleDeg == b.AngleDeg &&
+         std::signbit(a.AngleDeg) == std::signbit(b.AngleDeg) && a.Arrow == b.Arrow && a.Width == b.Width &&
+         a.Knob == b.Knob && a.KnobRadius == b.KnobRadius && a.AntiAliased == b.AntiAliased;
+}
+
+}  // namespace
+
+std::vector<TRect> NeedlePieces(const TNeedleExtent& n) {
+  // Per thread: a needle move asks the pieces of the new place when it
+  // invalidates and again when it paints.
+  struct TEntry {
+    bool Used = false;
+    TNeedleExtent Extent;
+    std::vector<TRect> Pieces;
+  };
+  thread_local std::array<TEntry, 4> known;
+  thread_local std::size_t next = 0;
+  for (const TEntry& e : known)
+    if (e.Used && SameExtent(e.Extent, n)) return e.Pieces;
+  std::vector<TRect> pieces = PiecesOf(n);
+  known[next] = {true, n, pieces};
+  next = (next + 1) % known.size();
   return pieces;
 }
 

@@ -160,7 +160,9 @@ TEST_P(ArcBandTest, FillsThePixelCentresInTheBand) {
       const long double inside = Inside(c, x, y);
       const bool red = image.pixel(x, y) == qRgb(255, 0, 0);
       filled += red;
-      if (std::fabs(inside) > 1e-9L) ASSERT_EQ(red, inside > 0) << x << ", " << y;
+      if (std::fabs(inside) > 1e-9L) {
+        ASSERT_EQ(red, inside > 0) << x << ", " << y;
+      }
     }
   EXPECT_GT(filled, 0);
 }
@@ -210,8 +212,9 @@ TEST_P(ArcBandTest, MatchesQtsStrokeButOnTheEdges) {
   // in bands this narrow.
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x)
-      if ((At(x, y) == clRed) != (expected.pixel(x, y) == qRgb(255, 0, 0)))
+      if ((At(x, y) == clRed) != (expected.pixel(x, y) == qRgb(255, 0, 0))) {
         EXPECT_LT(std::fabs(Inside(drawn, x, y)), 0.3L) << x << ", " << y;
+      }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, ArcBandTest,
