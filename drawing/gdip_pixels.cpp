@@ -37,11 +37,17 @@ void BlendCoverages(std::uint32_t* pixels, const std::uint32_t* coverages, int c
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i wide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(source)), zero);
+  // Inside an opaque shape four whole pixels take the source as it is.
+  const __m128i whole = _mm_set1_epi32(255), opaque = _mm_set1_epi32(source >> 24 == 255 ? 255 : 0);
   for (; i + 4 <= count; i += 4) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverages + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(c, opaque), whole)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_set1_epi32(static_cast<int>(source)));
+      continue;
+    }
     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
     // Coverages of 0 to 255 as 16-bit lanes c0 c0 c1 c1 c2 c2 c3 c3, then
     // each pixel's four lanes.
-    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverages + i));
     const __m128i pairs = _mm_unpacklo_epi16(_mm_packs_epi32(c, c), _mm_packs_epi32(c, c));
     const __m128i low = BlendTwo(_mm_unpacklo_epi8(four, zero), wide, _mm_unpacklo_epi32(pairs, pairs));
     const __m128i high = BlendTwo(_mm_unpackhi_epi8(four, zero), wide, _mm_unpackhi_epi32(pairs, pairs));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <ostream>
@@ -148,8 +149,8 @@ TEST(CoverageFill, BlendsATranslucentColourOverWhatIsThere) {
 // A row of coverages blends each pixel as one does by itself: every channel
 // of the source times the coverage, then the pixel times what that leaves of
 // the alpha, each rounded to the nearest of x / 255. Rows of every length up
-// to past two blocks of four, at every offset, so that whole blocks and the
-// pixels after them both count.
+// to past three blocks of four, at every offset, so that whole blocks and
+// the pixels after them both count.
 TEST(CoverageFill, BlendsARowOfCoveragesPixelByPixel) {
   const auto times = [](std::uint32_t x, std::uint32_t a) { return (x * a * 2 + 255) / 510; };
   const auto expected = [&](std::uint32_t pixel, std::uint32_t source, std::uint32_t coverage) {
@@ -161,16 +162,18 @@ TEST(CoverageFill, BlendsARowOfCoveragesPixelByPixel) {
   };
   const std::uint32_t sources[] = {0xFFCC2040, 0x80401020, 0x00000000, 0xFFFFFFFF};
   const std::uint32_t backgrounds[] = {0xFF123456, 0x80402010, 0x00000000};
-  const std::uint32_t coverages[] = {0, 1, 255, 128, 127, 254, 3, 200, 64, 99, 17};
+  // Whole pixels four in a row too, which an opaque source simply covers.
+  const std::uint32_t coverages[] = {0, 1, 255, 128, 255, 255, 255, 255, 127, 254, 3, 200, 64, 99, 17};
+  constexpr int kCoverages = static_cast<int>(std::size(coverages));
   for (std::uint32_t source : sources)
     for (std::uint32_t background : backgrounds)
-      for (int count = 0; count <= 11; ++count)
+      for (int count = 0; count <= kCoverages; ++count)
         for (int offset = 0; offset < 3; ++offset) {
-          std::vector<std::uint32_t> pixels(16, background);
-          std::vector<std::uint32_t> cover(coverages + offset, coverages + std::min(offset + count, 11));
+          std::vector<std::uint32_t> pixels(kCoverages + 3, background);
+          std::vector<std::uint32_t> cover(coverages + offset, coverages + std::min(offset + count, kCoverages));
           cover.resize(static_cast<std::size_t>(count), 255);
           BlendCoverages(pixels.data() + offset, cover.data(), count, source);
-          for (int i = 0; i < 16; ++i) {
+          for (int i = 0; i < kCoverages + 3; ++i) {
             const bool blended = i >= offset && i < offset + count;
             ASSERT_EQ(pixels[i], blended ? expected(background, source, cover[i - offset]) : background)
                 << std::hex << source << " over " << background << std::dec << ", pixel " << i << " of " << count;
