@@ -276,8 +276,8 @@ bool RasterFillArcBand(QImage& image, double cx, double cy, double radius, doubl
   const auto passes = [&](double deg) { return std::fmod(std::fmod(deg - startDeg, 360) + 360, 360) <= sweepDeg; };
   if (passes(90)) highest = outer;
   if (passes(270)) lowest = -outer;
-  const int top = static_cast<int>(std::max(0.0, std::floor(cy - highest - 0.5)));
-  const int bottom = static_cast<int>(std::min(image.height() - 1.0, std::ceil(cy - lowest - 0.5)));
+  const int top = static_cast<int>(std::clamp(std::floor(cy - highest - 0.5), 0.0, 0.0 + image.height()));
+  const int bottom = static_cast<int>(std::clamp(std::ceil(cy - lowest - 0.5), -1.0, image.height() - 1.0));
   uchar* bits = image.bits();
   for (int y = top; y <= bottom; ++y) {
     // Angles count with y up; x from the centre.

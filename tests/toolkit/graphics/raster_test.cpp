@@ -167,6 +167,21 @@ TEST_P(ArcBandTest, FillsThePixelCentresInTheBand) {
   EXPECT_GT(filled, 0);
 }
 
+// A band far off the image, or one that cannot be drawn, leaves every
+// pixel as it was; one that cannot be drawn says so.
+TEST(ArcBand, FarOrImpossibleBandsLeaveTheImage) {
+  QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  const QRgb red = qRgb(255, 0, 0);
+  EXPECT_TRUE(RasterFillArcBand(image, 1e300, -1e300, 10, 4, 0, 90, red));
+  EXPECT_TRUE(RasterFillArcBand(image, 20, 20, 1e300, 4, 10, 20, red));
+  EXPECT_FALSE(RasterFillArcBand(image, 20, 20, 3, 8, 0, 90, red));  // the pen reaches the centre
+  EXPECT_FALSE(RasterFillArcBand(image, 20, 20, 10, 4, 0, 0, red));
+  EXPECT_FALSE(RasterFillArcBand(image, 20, std::nan(""), 10, 4, 0, 90, red));
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << ", " << y;
+}
+
 // Drawn through the canvas with a flat geometric pen, the band is the one
 // Qt's stroker draws, but for pixels whose centres lie right on its edges.
 TEST_P(ArcBandTest, MatchesQtsStrokeButOnTheEdges) {
