@@ -122,35 +122,36 @@ void PutDown(QImage& target, const TTextStamp& stamp, std::int64_t X, std::int64
 }
 
 // Draws the text with its baseline at (X, Baseline) as drawText does, from
-// glyphs laid out once per font and text: a scale draws the same labels
-// render after render, and shaping them costs more than drawing. Text that
-// runs right to left or is decorated goes through drawText itself.
+// glyphs laid out once per font and text and, where it can, from their
+// stamp: a scale draws the same labels render after render, and shaping
+// them costs more than drawing. Text that runs right to left or is
+// decorated goes through drawText itself.
 void DrawLaidOutText(QImage& target, TCanvasCache& cache, std::int64_t X, std::int64_t Baseline,
                      const std::string& Text, QRgb color) {
   constexpr std::size_t kMostLayouts = 512;
   const QFont& font = cache.font;
+  const auto paint = [&](auto draw) {
+    QPainter painter;
+    BeginPainter(painter, target);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(color));
+    draw(painter);
+  };
   auto known = cache.layouts.find(Text);
   if (known == cache.layouts.end()) {
     const QString text = ShapeableText(Text);
-    if (text.isRightToLeft() || font.underline() || font.overline() || font.strikeOut()) {
-      QPainter painter;
-      BeginPainter(painter, target);
-      painter.setFont(font);
-      painter.setPen(QColor::fromRgb(color));
-      painter.drawText(QPointF(static_cast<qreal>(X), static_cast<qreal>(Baseline)), text);
-      return;
-    }
+    if (text.isRightToLeft() || font.underline() || font.overline() || font.strikeOut())
+      return paint(
+          [&](QPainter& p) { p.drawText(QPointF(static_cast<qreal>(X), static_cast<qreal>(Baseline)), text); });
     if (cache.layouts.size() >= kMostLayouts) cache.layouts.clear();
     known = cache.layouts.emplace(Text, Stamp(font, text)).first;
   }
   const TTextStamp& stamp = known->second;
   if (stamp.usable) return PutDown(target, stamp, X, Baseline, color);
-  QPainter painter;
-  BeginPainter(painter, target);
-  painter.setFont(font);
-  painter.setPen(QColor::fromRgb(color));
-  for (const QGlyphRun& run : stamp.runs)
-    painter.drawGlyphRun(QPointF(static_cast<qreal>(X), static_cast<qreal>(Baseline) - stamp.ascent), run);
+  paint([&](QPainter& p) {
+    for (const QGlyphRun& run : stamp.runs)
+      p.drawGlyphRun(QPointF(static_cast<qreal>(X), static_cast<qreal>(Baseline) - stamp.ascent), run);
+  });
 }
 
 }  // namespace

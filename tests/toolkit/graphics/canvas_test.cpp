@@ -303,7 +303,11 @@ TEST_F(CanvasTest, TextIsDrawnAsQtDrawsIt) {
     std::int32_t Height;
     TFontStyles Style;
   };
-  const Face faces[] = {{"Arial", -13, {}}, {"Arial", -24, {fsBold}}, {"Times New Roman", -17, {fsItalic}}};
+  // The underlined one is drawn by drawText itself.
+  const Face faces[] = {{"Arial", -13, {}},
+                        {"Arial", -24, {fsBold}},
+                        {"Times New Roman", -17, {fsItalic}},
+                        {"Arial", -15, {fsUnderline}}};
   const std::pair<int, int> places[] = {{2, 2}, {-4, 6}, {kSize - 9, kSize - 11}, {5, -7}};
   for (const Face& face : faces) {
     canvas_.Font()->SetName(face.Name);
