@@ -109,15 +109,10 @@ void Accumulate(TAccumulator& acc, TDevicePoint a, TDevicePoint b) {
   }
 }
 
-// The source scaled by the coverage, over the pixel.
-void Blend(std::uint32_t& pixel, std::uint32_t source, std::uint32_t coverage) {
-  BlendOver(pixel, coverage == 255 ? source : TimesPixel(source, coverage));
-}
-
 void BlendRun(std::uint32_t* pixels, int count, std::uint32_t source, std::uint32_t coverage) {
   if (coverage == 255 && source >> 24 == 255) std::fill_n(pixels, std::max(count, 0), source);
   else
-    for (int i = 0; i < count; ++i) Blend(pixels[i], source, coverage);
+    for (int i = 0; i < count; ++i) BlendCovered(pixels[i], source, coverage);
 }
 
 // A running sum of signed coverage as the 8-bit coverage of a pixel.

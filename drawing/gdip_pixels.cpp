@@ -54,8 +54,7 @@ void BlendCoverages(std::uint32_t* pixels, const std::uint32_t* coverages, int c
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(low, high));
   }
 #endif
-  for (; i < count; ++i)
-    if (coverages[i]) BlendOver(pixels[i], coverages[i] == 255 ? source : TimesPixel(source, coverages[i]));
+  for (; i < count; ++i) BlendCovered(pixels[i], source, coverages[i]);
 }
 
 void BlendRow(std::uint32_t* pixels, const std::uint32_t* sources, int count) {

@@ -25,9 +25,15 @@ inline void BlendOver(std::uint32_t& pixel, std::uint32_t source) {
   else if (source != 0) pixel = source + TimesPixel(pixel, 255 - alpha);
 }
 
+// The premultiplied source scaled by the pixel's coverage (0 to 255), over
+// the pixel.
+inline void BlendCovered(std::uint32_t& pixel, std::uint32_t source, std::uint32_t coverage) {
+  if (coverage) BlendOver(pixel, coverage == 255 ? source : TimesPixel(source, coverage));
+}
+
 // The premultiplied source scaled by each pixel's coverage (0 to 255), over
-// the pixels: BlendOver(pixel, TimesPixel(source, coverage)) for each, four
-// pixels at a time where the processor has SSE2. With a coverage of 255 the
+// the pixels: BlendCovered for each, four pixels at a time where the
+// processor has SSE2. With a coverage of 255 the
 // scaled source is the source, and with 0 nothing, so the one formula gives
 // what the special cases above give.
 void BlendCoverages(std::uint32_t* pixels, const std::uint32_t* coverages, int count, std::uint32_t source);

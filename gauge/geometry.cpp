@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "gauge/geometry.h"
 
-#include <array>
 #include <cmath>
-#include <cstddef>
 
 #include "gauge/cos_sin_p.h"
+#include "gauge/recent_p.h"
 
 namespace orbimeter {
 
@@ -23,21 +22,12 @@ long double MarkAngle(long double StartAngle, std::int32_t Angle, std::int64_t I
 }
 
 TCosSin CosSinDeg(long double AngleDeg) {
-  struct TEntry {
-    long double Angle = 0;
-    TCosSin Value;
-  };
-  // Per thread: each paints its own gauges. Signed zeros are told apart;
-  // a NaN never matches and is computed anew.
-  thread_local std::array<TEntry, 8> known{};
-  thread_local std::size_t next = 0;
-  for (const TEntry& e : known)
-    if (e.Angle == AngleDeg && std::signbit(e.Angle) == std::signbit(AngleDeg)) return e.Value;
-  const long double rad = DegToRad(AngleDeg);
-  const TCosSin value{std::cos(rad), std::sin(rad)};
-  known[next] = {AngleDeg, value};
-  next = (next + 1) % known.size();
-  return value;
+  // Per thread: each paints its own gauges.
+  thread_local TRecent<long double, TCosSin, 8> known;
+  return known.Get(AngleDeg, SameNumber, [AngleDeg] {
+    const long double rad = DegToRad(AngleDeg);
+    return TCosSin{std::cos(rad), std::sin(rad)};
+  });
 }
 
 TPointX PointAt(long double CenterX, long double CenterY, long double Radius, long double AngleDeg) {

@@ -2,12 +2,12 @@
 #include "gauge/layout.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
 #include "gauge/cos_sin_p.h"
 #include "gauge/geometry.h"
+#include "gauge/recent_p.h"
 #include "toolkit/core/rounding.h"
 
 namespace orbimeter {
@@ -87,25 +87,22 @@ TDialLayout Compute(std::int32_t W, std::int32_t H, const TDialLayoutInput& Inpu
 }  // namespace
 
 TDialLayout ComputeDialLayout(std::int32_t W, std::int32_t H, const TDialLayoutInput& Input) {
-  struct TEntry {
-    bool Used = false;
+  struct TKey {
     std::int32_t W = 0, H = 0;
     TDialLayoutInput Input;
-    TDialLayout Layout;
   };
   // Per thread: a needle move asks the layout of the last paint several
   // times over, and its extended-precision sines cost more than the move's
   // geometry.
-  thread_local std::array<TEntry, 4> known;
-  thread_local std::size_t next = 0;
-  for (const TEntry& e : known)
-    if (e.Used && e.W == W && e.H == H && e.Input.ScaleWidth == Input.ScaleWidth && e.Input.Margin == Input.Margin &&
-        e.Input.Angle == Input.Angle && e.Input.AngleOffset == Input.AngleOffset && e.Input.Align == Input.Align)
-      return e.Layout;
-  const TDialLayout layout = Compute(W, H, Input);
-  known[next] = {true, W, H, Input, layout};
-  next = (next + 1) % known.size();
-  return layout;
+  thread_local TRecent<TKey, TDialLayout, 4> known;
+  return known.Get(
+      {W, H, Input},
+      [](const TKey& a, const TKey& b) {
+        return a.W == b.W && a.H == b.H && a.Input.ScaleWidth == b.Input.ScaleWidth &&
+               a.Input.Margin == b.Input.Margin && a.Input.Angle == b.Input.Angle &&
+               a.Input.AngleOffset == b.Input.AngleOffset && a.Input.Align == b.Input.Align;
+      },
+      [&] { return Compute(W, H, Input); });
 }
 
 TRect InnerRect(const TRect& Client, std::int32_t OuterBevelWidth, std::int32_t BorderWidth,

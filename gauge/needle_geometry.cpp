@@ -6,6 +6,7 @@
 
 #include "gauge/cos_sin_p.h"
 #include "gauge/geometry.h"
+#include "gauge/recent_p.h"
 #include "toolkit/core/rounding.h"
 
 namespace orbimeter {
@@ -171,10 +172,9 @@ std::vector<TRect> PiecesOf(const TNeedleExtent& n) {
 }
 
 bool SameExtent(const TNeedleExtent& a, const TNeedleExtent& b) {
-  // The angle compared as it is, signed zeros apart; a NaN never matches.
-  return a.Cx == b.Cx && a.Cy == b.Cy && a.Length == b.Length && a.AngleDeg == b.AngleDeg &&
-         std::signbit(a.AngleDeg) == std::signbit(b.AngleDeg) && a.Arrow == b.Arrow && a.Width == b.Width &&
-         a.Knob == b.Knob && a.KnobRadius == b.KnobRadius && a.AntiAliased == b.AntiAliased;
+  return a.Cx == b.Cx && a.Cy == b.Cy && a.Length == b.Length && SameNumber(a.AngleDeg, b.AngleDeg) &&
+         a.Arrow == b.Arrow && a.Width == b.Width && a.Knob == b.Knob && a.KnobRadius == b.KnobRadius &&
+         a.AntiAliased == b.AntiAliased;
 }
 
 }  // namespace
@@ -182,19 +182,8 @@ bool SameExtent(const TNeedleExtent& a, const TNeedleExtent& b) {
 std::vector<TRect> NeedlePieces(const TNeedleExtent& n) {
   // Per thread: a needle move asks the pieces of the new place when it
   // invalidates and again when it paints.
-  struct TEntry {
-    bool Used = false;
-    TNeedleExtent Extent;
-    std::vector<TRect> Pieces;
-  };
-  thread_local std::array<TEntry, 4> known;
-  thread_local std::size_t next = 0;
-  for (const TEntry& e : known)
-    if (e.Used && SameExtent(e.Extent, n)) return e.Pieces;
-  std::vector<TRect> pieces = PiecesOf(n);
-  known[next] = {true, n, pieces};
-  next = (next + 1) % known.size();
-  return pieces;
+  thread_local TRecent<TNeedleExtent, std::vector<TRect>, 4> known;
+  return known.Get(n, SameExtent, [&] { return PiecesOf(n); });
 }
 
 }  // namespace orbimeter

@@ -2,12 +2,12 @@
 #include "gauge/scale_render.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "gauge/cos_sin_p.h"
 #include "gauge/geometry.h"
 #include "gauge/layout.h"
+#include "gauge/recent_p.h"
 #include "gauge/scale.h"
 #include "gauge/scale_marks_p.h"
 #include "toolkit/core/conversions.h"
@@ -110,28 +110,22 @@ void RenderMajorTicks(const TScale& scale, const TDialView& view, std::int32_t w
 
 // "%.*f" of the value, as a label writes its number.
 const std::string& FixedText(long double Value, std::int32_t Decimals) {
-  struct TEntry {
-    bool Used = false;
+  struct TKey {
     long double Value = 0;
     std::int32_t Decimals = 0;
     char Separator = '.';
-    std::string Text;
   };
-  // Per thread, as the scales are drawn. A scale drawn anew for another
-  // angle, size or colour writes the same labels; formatting each costs
-  // more than the rest of placing it. Keyed by all that decides the text;
-  // signed zeros are told apart, and a NaN is formatted anew.
-  thread_local std::array<TEntry, 32> known;
-  thread_local std::size_t next = 0;
-  const char separator = FormatSettings().DecimalSeparator;
-  for (const TEntry& e : known)
-    if (e.Used && e.Decimals == Decimals && e.Separator == separator && e.Value == Value &&
-        std::signbit(e.Value) == std::signbit(Value))
-      return e.Text;
-  TEntry& slot = known[next];
-  next = (next + 1) % known.size();
-  slot = {true, Value, Decimals, separator, Format("%.*f", Decimals, Value)};
-  return slot.Text;
+  // A scale drawn anew for another angle, size or colour writes the same
+  // labels; formatting each costs more than the rest of placing it. Keyed
+  // by all that decides the text.
+  thread_local TRecent<TKey, std::string, 32> known;
+  const TKey key{Value, Decimals, FormatSettings().DecimalSeparator};
+  return known.Get(
+      key,
+      [](const TKey& a, const TKey& b) {
+        return a.Decimals == b.Decimals && a.Separator == b.Separator && SameNumber(a.Value, b.Value);
+      },
+      [&] { return Format("%.*f", Decimals, Value); });
 }
 
 }  // namespace

@@ -12,12 +12,7 @@ constexpr int kStampPixels = 128 * 128;
 constexpr std::size_t kStamps = 8;
 
 bool OpaqueOrClear(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      if (qAlpha(row[x]) != 0 && qAlpha(row[x]) != 255) return false;
-  }
-  return true;
+  return EveryPixel(image, [](int, int, QRgb pixel) { return qAlpha(pixel) == 0 || qAlpha(pixel) == 255; });
 }
 
 // Copies the stamp's opaque pixels with its corner on a whole pixel, cut to

@@ -28,6 +28,18 @@
 
 namespace orbimeter {
 
+// Whether Each(x, y, pixel) holds for every pixel of the image, which is
+// in a 32-bit format (a stamp's).
+template <typename Each>
+bool EveryPixel(const QImage& image, Each each) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (!each(x, y, row[x])) return false;
+  }
+  return true;
+}
+
 // An ellipse drawn once with its pen and solid or clear brush on a clear
 // image, the figure a margin from the edges; drawn again as a copy of the
 // image. Aliased drawing sets each pixel to a colour or leaves it, so the

@@ -61,14 +61,10 @@ QString ShapeableText(const std::string& Text) {
 // Whether every pixel is opaque white or clear, and none white lies on the
 // edge: then each pixel is a mask of all ones or all zeros.
 bool WhiteOrClearWithin(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const bool edge = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
-      if ((row[x] != 0 && row[x] != 0xFFFFFFFF) || (row[x] != 0 && edge)) return false;
-    }
-  }
-  return true;
+  return EveryPixel(image, [&](int x, int y, QRgb pixel) {
+    const bool edge = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+    return pixel == 0 || (pixel == 0xFFFFFFFF && !edge);
+  });
 }
 
 // The text laid out in the font, with its stamp.
